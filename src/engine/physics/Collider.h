@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/physics/Shape.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Rigidbody;
+class Solid;
+
+/// Gives its object a volume, on the object's layer. A solid collider blocks bodies and reports contacts; a
+/// trigger only reports what enters and leaves it. Both tell the enabled components of the two colliders'
+/// objects and of their attached bodies' objects. Colliders of one body never meet.
+class Collider : public Component {
+public:
+    static void Describe(TypeBuilder<Collider>& type);
+
+    Collider();
+    ~Collider() override;
+
+    /// The body on this object or its nearest parent; empty for scenery.
+    Ref<Rigidbody> AttachedBody() const { return body; }
+
+    bool IsTrigger() const { return isTrigger; }
+    void SetIsTrigger(bool on);
+
+    /// The volume as it lies in the world right now. A solid collider blocks with the scale that its object
+    /// had when it was last switched on or changed.
+    Shape WorldShape() const { return ShapeAt(Owner().WorldPose()); }
+
+protected:
+    /// Call after changing the size.
+    void Reshape();
+
+    Vec3 center{0};
+
+private:
+    friend class ColliderSet;
+    friend class Physics;
+    friend class Rigidbody;
+    friend class Solid;
+    friend class TriggerTracker;
+
+    virtual Shape ShapeAt(const Pose& pose) const = 0;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnObjectChanged(ObjectChange change) override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void Join();
+    void Leave();
+    /// Catches up with a new layer, body or kind.
+    void Rejoin();
+    void BuildSolid();
+
+    bool isTrigger = false;
+    float friction = 0.6f;
+
+    /// Grows with the order of creation, and so orders every result and notice.
+    std::uint32_t serial = 0;
+    bool joined = false;
+    int joinedLayer = 0;
+    Ref<Rigidbody> body;
+    /// Only without a body.
+    std::unique_ptr<Solid> solid;
+
+    /// Where the triggers last saw this collider, and the step that is to sweep it from there.
+    Shape lastSeen;
+    std::uint64_t sweepStep = 0;
+};
+
+}  // namespace engine
