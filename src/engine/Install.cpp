@@ -1,6 +1,12 @@
 #include "engine/Install.h"
 
 #include "engine/Application.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RagdollJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace engine {
 
@@ -10,6 +16,8 @@ void Install([[maybe_unused]] Application& app) {
     // Network.
 
     // Physics.
+    app.AddModule<Physics>();
+    app.Types().Add<Rigidbody, BoxCollider, SphereCollider, CapsuleCollider, RagdollJoint>();
 
     // Tweens.
 

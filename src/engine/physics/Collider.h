@@ -72,6 +72,7 @@ private:
     /// Where the triggers last saw this collider, and the step that is to sweep it from there.
     Shape lastSeen;
     std::uint64_t sweepStep = 0;
+    bool wasProbed = false;
 };
 
 }  // namespace engine

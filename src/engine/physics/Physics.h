@@ -45,7 +45,6 @@ public:
 
 private:
     friend class Collider;
-    friend class RagdollJoint;
     friend class Rigidbody;
 
     void OnPhysicsStep() override;

@@ -14,8 +14,8 @@ public:
     void Check(std::vector<std::string>& findings) const override;
 
 private:
-    friend class Physics;
     friend class Rigidbody;
+    friend class Solid;
 
     void OnCreate() override;
     void OnEnable() override;

@@ -1,0 +1,73 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/ColliderSet.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/DynamicsWorld.h"
+#include "engine/physics/detail/NoticeQueue.h"
+#include "engine/physics/detail/TriggerTracker.h"
+
+namespace engine {
+
+Physics::Physics()
+    : dynamics(std::make_unique<DynamicsWorld>()),
+      colliders(std::make_unique<ColliderSet>()),
+      notices(std::make_unique<NoticeQueue>()),
+      contacts(std::make_unique<ContactTracker>(*colliders, *notices)),
+      triggers(std::make_unique<TriggerTracker>(*colliders, *notices)) {}
+
+Physics::~Physics() = default;
+
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) {
+    const Shape sphere = Shape::Sphere(center, radius);
+    std::vector<Ref<Collider>> found;
+    Get().colliders->Visit(layers, [&](Collider& collider) {
+        if (sphere.Overlaps(collider.WorldShape())) found.push_back(collider);
+    });
+    return found;
+}
+
+std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers) {
+    direction = Normalized(direction);
+    std::optional<RaycastHit> nearest;
+    Get().colliders->Visit(layers, [&](Collider& collider) {
+        if (collider.IsTrigger()) return;
+        const std::optional<float> distance = collider.WorldShape().Raycast(origin, direction, maxDistance);
+        if (distance && (!nearest || *distance < nearest->distance)) {
+            nearest = RaycastHit{collider, origin + direction * *distance, *distance};
+        }
+    });
+    return nearest;
+}
+
+std::vector<Ref<Collider>> Physics::StaticColliders(LayerMask layers) {
+    std::vector<Ref<Collider>> found;
+    Get().colliders->Visit(layers, [&](Collider& collider) {
+        if (!collider.IsTrigger() && !collider.AttachedBody()) found.push_back(collider);
+    });
+    return found;
+}
+
+void Physics::OnPhysicsStep() {
+    BuildSolids();
+    if (dynamics->Step([this] { contacts->Collect(*dynamics); })) contacts->Report();
+    triggers->Update();
+    notices->Deliver();
+}
+
+void Physics::OnDraw() {
+    dynamics->Interpolate(Time::StepFraction());
+}
+
+void Physics::BuildSolids() {
+    for (const Ref<Collider>& collider : unbuiltScenery) {
+        if (collider) collider->BuildSolid();
+    }
+    for (const Ref<Rigidbody>& body : unbuiltBodies) {
+        if (body) body->BuildSolid();
+    }
+    unbuiltScenery.clear();
+    unbuiltBodies.clear();
+}
+
+}  // namespace engine
