@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr float SMALLEST_AREA = 1e-9F;
+constexpr float SMALLEST_AREA = 1e-9f;
 
 Vec3 AreaVector(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
     return glm::cross(b.position - a.position, c.position - a.position);

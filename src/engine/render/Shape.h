@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -24,6 +26,21 @@ enum class ShapeKind {
     Disc,   ///< A circle that faces up; a ring when it has a `hole`.
 };
 
+constexpr auto EnumMembers(ShapeKind) {
+    using enum ShapeKind;
+    return std::to_array<EnumMember<ShapeKind>>({{"Box", Box},
+                                                 {"RoundedBox", RoundedBox},
+                                                 {"Sphere", Sphere},
+                                                 {"Dome", Dome},
+                                                 {"Capsule", Capsule},
+                                                 {"Cylinder", Cylinder},
+                                                 {"Cone", Cone},
+                                                 {"Torus", Torus},
+                                                 {"Prism", Prism},
+                                                 {"Plane", Plane},
+                                                 {"Disc", Disc}});
+}
+
 /// One piece of a model. It fills a box of `size` centred on `position`, in the space of its bone.
 struct Shape {
     static constexpr int NO_SLOT = -1;
@@ -44,7 +61,7 @@ struct Shape {
     /// The width at the top as a multiple of the width at the bottom.
     float taper = 1;
     /// Metres.
-    float rounding = 0.05F;
+    float rounding = 0.05f;
     /// The inner diameter as a fraction of the outer.
     float hole = 0;
     /// Corners around the axis of a round shape. 0: as many as its size calls for.

@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
-constexpr float SMALLEST_SIZE = 1e-4F;
-constexpr float SMALLEST_SHADOW_CASTER = 0.14F;
+constexpr float SMALLEST_SIZE = 1e-4f;
+constexpr float SMALLEST_SHADOW_CASTER = 0.14f;
 
 /// A point of the outline that is turned around the y axis. x is the radius, 0.5 at the shape's full width.
 struct ProfilePoint {
@@ -20,7 +20,7 @@ using Profile = std::vector<ProfilePoint>;
 
 int SidesOf(const Shape& shape, Detail detail) {
     const float width = std::max(shape.size.x, shape.size.z);
-    const int bySize = std::min(2 * static_cast<int>(std::lround(1.6F + 5.2F * std::sqrt(width))), 20);
+    const int bySize = std::min(2 * static_cast<int>(std::lround(1.6f + 5.2f * std::sqrt(width))), 20);
     const int sides = shape.sides > 0 ? std::max(shape.sides, 3) : std::max(bySize, 6);
     return detail == Detail::Full ? sides : std::min(sides, std::max(sides * 2 / 3, 5));
 }
@@ -46,23 +46,23 @@ Profile ProfileOf(const Shape& shape, int sides) {
     const int quarterSteps = std::max(sides / 4, 2);
     Profile profile;
     if (shape.shape == ShapeKind::Sphere) {
-        AddArc(profile, {0, 0}, {0.5F, top}, -0.5F, 0.5F, std::max(sides / 2, 3));
+        AddArc(profile, {0, 0}, {0.5f, top}, -0.5f, 0.5f, std::max(sides / 2, 3));
     } else if (shape.shape == ShapeKind::Dome) {
-        AddStraight(profile, {0, -top}, {0.5F, -top});
-        AddArc(profile, {0, -top}, {0.5F, 2 * top}, 0, 0.5F, quarterSteps);
+        AddStraight(profile, {0, -top}, {0.5f, -top});
+        AddArc(profile, {0, -top}, {0.5f, 2 * top}, 0, 0.5f, quarterSteps);
     } else if (shape.shape == ShapeKind::Capsule) {
         const float cap = std::min(width / 2, top);
-        AddArc(profile, {0, cap - top}, {0.5F, cap}, -0.5F, 0, quarterSteps);
-        AddArc(profile, {0, top - cap}, {0.5F, cap}, 0, 0.5F, quarterSteps);
+        AddArc(profile, {0, cap - top}, {0.5f, cap}, -0.5f, 0, quarterSteps);
+        AddArc(profile, {0, top - cap}, {0.5f, cap}, 0, 0.5f, quarterSteps);
     } else if (shape.shape == ShapeKind::Torus) {
-        const float tube = std::min(top / width, 0.25F);
-        AddArc(profile, {0.5F - tube, 0}, {tube, top}, -1, 1, std::clamp(sides / 2, 4, 6));
+        const float tube = std::min(top / width, 0.25f);
+        AddArc(profile, {0.5f - tube, 0}, {tube, top}, -1, 1, std::clamp(sides / 2, 4, 6));
     } else if (shape.shape == ShapeKind::Disc) {
-        AddStraight(profile, {0.5F, 0}, {shape.hole / 2, 0});
+        AddStraight(profile, {0.5f, 0}, {shape.hole / 2, 0});
     } else {
-        const float topRadius = shape.shape == ShapeKind::Cone ? 0 : 0.5F;
-        AddStraight(profile, {0, -top}, {0.5F, -top});
-        AddStraight(profile, {0.5F, -top}, {topRadius, top});
+        const float topRadius = shape.shape == ShapeKind::Cone ? 0 : 0.5f;
+        AddStraight(profile, {0, -top}, {0.5f, -top});
+        AddStraight(profile, {0.5f, -top}, {topRadius, top});
         if (topRadius > 0) AddStraight(profile, {topRadius, top}, {0, top});
     }
     return profile;
@@ -127,7 +127,7 @@ MeshData Prism(Vec3 half) {
     const float x = half.x, y = half.y, z = half.z;
     MeshData mesh;
     AddFace(mesh, {0, -1, 0}, {{-x, -y, -z}, {x, -y, -z}, {x, -y, z}, {-x, -y, z}});
-    for (const float s : {-1.0F, 1.0F}) {
+    for (const float s : {-1.0f, 1.0f}) {
         AddFace(mesh, {0, 0, s}, {{-x, -y, s * z}, {x, -y, s * z}, {0, y, s * z}});
         AddFace(mesh, {s * 2 * y, x, 0}, {{s * x, -y, -z}, {s * x, -y, z}, {0, y, z}, {0, y, -z}});
     }
@@ -142,12 +142,13 @@ MeshData Plane(Vec3 half) {
 }
 
 MeshData Centred(const Shape& shape, Detail detail) {
-    const Vec3 half = shape.size / 2.0F;
+    const Vec3 half = shape.size / 2.0f;
     switch (shape.shape) {
         case ShapeKind::Box:
             return BevelledBox(half, 0);
         case ShapeKind::RoundedBox:
-            return BevelledBox(half, detail == Detail::Full ? shape.rounding : 0);
+            if (detail == Detail::Full) return BevelledBox(half, shape.rounding);
+            return BevelledBox(glm::max(half - shape.rounding / 2, half / 2.0f), 0);
         case ShapeKind::Prism:
             return Prism(half);
         case ShapeKind::Plane:
@@ -179,7 +180,7 @@ MeshData Tessellate(const Shape& shape, Detail detail) {
     solid.size = glm::max(shape.size, SMALLEST_SIZE);
 
     MeshData mesh = Centred(solid, detail);
-    const Quat rotation = Euler(shape.rotation);
+    const Quat rotation = FromEuler(shape.rotation);
     for (MeshVertex& vertex : mesh.vertices) {
         Taper(vertex, solid);
         vertex.position = shape.position + rotation * vertex.position;
