@@ -9,7 +9,7 @@ namespace {
 
 MeshData MeshOf(const ModelPart& part, Detail detail) {
     MeshData mesh;
-    for (const Shape& shape : part.shapes) mesh.Append(Tessellate(shape, detail));
+    for (const ModelShape& shape : part.shapes) mesh.Append(Tessellate(shape, detail));
     return mesh;
 }
 

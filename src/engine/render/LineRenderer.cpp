@@ -9,7 +9,7 @@ namespace {
 const ModelPart& Rod() {
     static const ModelPart rod = [] {
         ModelPart part;
-        Shape& shape = part.shapes.emplace_back();
+        ModelShape& shape = part.shapes.emplace_back();
         shape.shape = ShapeKind::Cylinder;
         shape.rotation = {90, 0, 0};
         shape.sides = 8;

@@ -10,7 +10,7 @@ void Model::Describe(TypeBuilder<Model>& type) {
 
 void Model::Load(const DataNode& document) {
     Asset::Load(document);
-    for (const Shape& shape : shapes) {
+    for (const ModelShape& shape : shapes) {
         auto part = std::ranges::find_if(parts, [&](const ModelPart& candidate) {
             return candidate.bone == shape.bone && candidate.slot == shape.slot;
         });

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/render/Shape.h"
+#include "engine/render/ModelShape.h"
 
 namespace engine {
 
 /// The shapes of a model that share a bone and a material slot. They are drawn as one mesh.
 struct ModelPart {
     std::string bone;
-    int slot = Shape::NO_SLOT;
-    std::vector<Shape> shapes;
+    int slot = ModelShape::NO_SLOT;
+    std::vector<ModelShape> shapes;
 };
 
 /// A list of low-poly shapes. They become triangles only when they are first drawn.
@@ -25,7 +25,7 @@ public:
 private:
     void Load(const DataNode& document) override;
 
-    std::vector<Shape> shapes;
+    std::vector<ModelShape> shapes;
     std::vector<ModelPart> parts;
 };
 

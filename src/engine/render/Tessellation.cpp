@@ -18,7 +18,7 @@ struct ProfilePoint {
 };
 using Profile = std::vector<ProfilePoint>;
 
-int SidesOf(const Shape& shape, Detail detail) {
+int SidesOf(const ModelShape& shape, Detail detail) {
     const float width = std::max(shape.size.x, shape.size.z);
     const int bySize = std::min(2 * static_cast<int>(std::lround(1.6f + 5.2f * std::sqrt(width))), 20);
     const int sides = shape.sides > 0 ? std::max(shape.sides, 3) : std::max(bySize, 6);
@@ -40,7 +40,7 @@ void AddStraight(Profile& profile, Vec2 from, Vec2 to) {
 }
 
 /// Heights are in metres, radii relative to the width.
-Profile ProfileOf(const Shape& shape, int sides) {
+Profile ProfileOf(const ModelShape& shape, int sides) {
     const float top = shape.size.y / 2;
     const float width = std::min(shape.size.x, shape.size.z);
     const int quarterSteps = std::max(sides / 4, 2);
@@ -68,7 +68,7 @@ Profile ProfileOf(const Shape& shape, int sides) {
     return profile;
 }
 
-MeshData Lathe(const Shape& shape, int sideCount) {
+MeshData Lathe(const ModelShape& shape, int sideCount) {
     const Vec3 scale{shape.size.x, 1, shape.size.z};
     const auto sides = static_cast<std::uint32_t>(sideCount);
     MeshData mesh;
@@ -141,7 +141,7 @@ MeshData Plane(Vec3 half) {
     return mesh;
 }
 
-MeshData Centred(const Shape& shape, Detail detail) {
+MeshData Centred(const ModelShape& shape, Detail detail) {
     const Vec3 half = shape.size / 2.0f;
     switch (shape.shape) {
         case ShapeKind::Box:
@@ -158,7 +158,7 @@ MeshData Centred(const Shape& shape, Detail detail) {
     }
 }
 
-void Taper(MeshVertex& vertex, const Shape& shape) {
+void Taper(MeshVertex& vertex, const ModelShape& shape) {
     const float slope = (shape.taper - 1) / shape.size.y;
     const float widening = std::max(1 + slope * (vertex.position.y + shape.size.y / 2), SMALLEST_SIZE);
     const Vec3 normal = vertex.normal;
@@ -167,16 +167,16 @@ void Taper(MeshVertex& vertex, const Shape& shape) {
     vertex.position *= Vec3{widening, 1, widening};
 }
 
-bool CastsShadow(const Shape& shape) {
+bool CastsShadow(const ModelShape& shape) {
     return shape.shape != ShapeKind::Plane && shape.shape != ShapeKind::Disc &&
            std::max({shape.size.x, shape.size.y, shape.size.z}) >= SMALLEST_SHADOW_CASTER;
 }
 
 }  // namespace
 
-MeshData Tessellate(const Shape& shape, Detail detail) {
+MeshData Tessellate(const ModelShape& shape, Detail detail) {
     if (detail == Detail::Outline && !CastsShadow(shape)) return {};
-    Shape solid = shape;
+    ModelShape solid = shape;
     solid.size = glm::max(shape.size, SMALLEST_SIZE);
 
     MeshData mesh = Centred(solid, detail);

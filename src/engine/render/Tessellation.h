@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/MeshData.h"
-#include "engine/render/Shape.h"
+#include "engine/render/ModelShape.h"
 
 namespace engine {
 
@@ -12,6 +12,6 @@ enum class Detail {
 };
 
 /// The shape's triangles, coloured and in their place in the space of its bone.
-MeshData Tessellate(const Shape& shape, Detail detail = Detail::Full);
+MeshData Tessellate(const ModelShape& shape, Detail detail = Detail::Full);
 
 }  // namespace engine

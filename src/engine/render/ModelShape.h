@@ -42,10 +42,10 @@ constexpr auto EnumMembers(ShapeKind) {
 }
 
 /// One piece of a model. It fills a box of `size` centred on `position`, in the space of its bone.
-struct Shape {
+struct ModelShape {
     static constexpr int NO_SLOT = -1;
 
-    static void Describe(TypeBuilder<Shape>& type);
+    static void Describe(TypeBuilder<ModelShape>& type);
 
     ShapeKind shape = ShapeKind::Box;
     /// The object below a SkinnedMeshRenderer that carries the shape. Empty: the renderer's own object.
