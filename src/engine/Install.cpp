@@ -1,6 +1,8 @@
 #include "engine/Install.h"
 
 #include "engine/Application.h"
+#include "engine/animation/Animations.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -24,6 +26,8 @@ void Install([[maybe_unused]] Application& app) {
     // Navigation.
 
     // Animation.
+    app.AddModule<Animations>();
+    app.Types().Add<Animator, AnimatorController, AnimationClip>();
 
     // Sound and feedback.
 
