@@ -1,0 +1,20 @@
+#include "units/ai/observers/AiObserverRange.h"
+
+#include "units/combat/TargetsRadar.h"
+
+using namespace engine;
+
+void AiObserverRange::Describe(TypeBuilder<AiObserverRange>& type) {
+    type.Base<AiObserver>();
+    type.Field("triggerType", &AiObserverRange::triggerType);
+}
+
+void AiObserverRange::OnStart() {
+    TargetsRadar& radar = *GetComponent<TargetsRadar>();
+    if (triggerType == TriggerType::Exit) {
+        radar.OnTargetExit.Add(this, [this](Ref<GameObject>) { InvokeTrigger(AiTriggerType::RangeExit); });
+    } else if (triggerType == TriggerType::Enter) {
+        radar.OnTargetEnter.Add(this, [this](Ref<GameObject>) { InvokeTrigger(AiTriggerType::RangeEnter); });
+        if (radar.HasAnyTarget()) InvokeTrigger(AiTriggerType::RangeEnter);
+    }
+}

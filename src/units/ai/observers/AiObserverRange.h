@@ -1,0 +1,22 @@
+#pragma once
+
+#include "units/ai/observers/AiObserver.h"
+
+/// Raises `RangeEnter` or `RangeExit` for the `TargetsRadar` beside it. Bodies that are inside before its
+/// first frame count as one entry.
+class AiObserverRange final : public AiObserver {
+public:
+    enum class TriggerType { Enter, Exit };
+
+    friend constexpr auto EnumMembers(TriggerType) {
+        return std::to_array<engine::EnumMember<TriggerType>>(
+            {{"Enter", TriggerType::Enter}, {"Exit", TriggerType::Exit}});
+    }
+
+    static void Describe(engine::TypeBuilder<AiObserverRange>& type);
+
+private:
+    void OnStart() override;
+
+    TriggerType triggerType = TriggerType::Enter;
+};

@@ -1,0 +1,84 @@
+#include "units/combat/TargetsRadar.h"
+
+#include <limits>
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr LayerMask TargetLayers{0b1111'1111'1000'0000};
+
+/// The colliders of one body count as that body's object.
+Ref<GameObject> TargetOf(const Collider& collider) {
+    const Ref<Rigidbody> body = collider.AttachedBody();
+    return body ? body->Owner() : collider.Owner();
+}
+
+}  // namespace
+
+void TargetsRadar::Describe(TypeBuilder<TargetsRadar>& type) {
+    type.ExecutionOrder(-900);
+    type.Requires<SphereCollider>();
+}
+
+void TargetsRadar::OnCreate() {
+    _collider = GetComponent<SphereCollider>();
+}
+
+float TargetsRadar::Radius() const {
+    return _collider->Radius();
+}
+
+void TargetsRadar::SetRadius(float radius) {
+    _collider->SetRadius(radius);
+}
+
+bool TargetsRadar::HasAnyTarget() const {
+    return std::ranges::any_of(targetsInRadius, [](const Ref<GameObject>& target) { return bool(target); });
+}
+
+bool TargetsRadar::HasTarget(Ref<GameObject> object) const {
+    return object && std::ranges::find(targetsInRadius, object) != targetsInRadius.end();
+}
+
+Ref<GameObject> TargetsRadar::GetNearestTarget() const {
+    const Vec3 position = Owner().Position();
+    GameObject* nearest = nullptr;
+    float least = std::numeric_limits<float>::max();
+    for (const Ref<GameObject>& listed : targetsInRadius) {
+        GameObject* target = listed.Get();
+        if (!target) continue;
+        if (const float squared = SquaredLength(target->Position() - position); squared < least) {
+            least = squared;
+            nearest = target;
+        }
+    }
+    return nearest;
+}
+
+LayerMask TargetsRadar::GetTargetsLayerMask() const {
+    return {Layers::MetBy(Owner().Layer()).bits & TargetLayers.bits};
+}
+
+void TargetsRadar::OnTriggerEnter(Collider& other) {
+    TryAddTarget(TargetOf(other));
+}
+
+void TargetsRadar::OnTriggerExit(Collider& other) {
+    TryRemoveTarget(TargetOf(other));
+}
+
+void TargetsRadar::TryAddTarget(Ref<GameObject> object) {
+    if (!object || HasTarget(object)) return;
+    targetsInRadius.push_back(object);
+    OnTargetEnter.Invoke(object);
+}
+
+void TargetsRadar::TryRemoveTarget(Ref<GameObject> object) {
+    if (!HasTarget(object)) return;
+    std::erase(targetsInRadius, object);
+    OnTargetExit.Invoke(object);
+}
