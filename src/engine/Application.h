@@ -33,6 +33,8 @@ public:
 
     const LaunchSettings& Settings() const { return settings; }
     TypeRegistry& Types() { return types; }
+    /// The scene that the project opens first.
+    const std::string& StartScene() const { return startScene; }
 
     /// Modules are called in the order they were added and destroyed in the reverse.
     template <class T, class... Args>
@@ -67,9 +69,9 @@ public:
 private:
     void RunModules(void (ModuleHooks::*hook)());
     void RunPostedWork();
-    void Shutdown();
 
     LaunchSettings settings;
+    std::string startScene;
     TypeRegistry types;
     std::vector<std::unique_ptr<ModuleHooks>> modules;
     std::mutex postedMutex;

@@ -14,6 +14,9 @@ class Assets final : public Module<Assets> {
 public:
     explicit Assets(std::vector<std::filesystem::path> folders);
 
+    /// The folder "data" beside the program, or in the nearest folder above it that has one.
+    static std::filesystem::path ShippedFolder();
+
     /// Throws `DataError` when the file is missing, malformed or of another class.
     template <class T>
     static Ref<T> Load(const std::string& path) {

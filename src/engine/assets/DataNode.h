@@ -59,6 +59,8 @@ public:
     DataNode Member(std::size_t index) const;
     bool Has(std::string_view name) const;
     DataNode operator[](std::string_view name) const;
+    /// Fails for a member with any other name.
+    void AllowOnly(std::initializer_list<std::string_view> names) const;
 
     /// The asset at this path. `expected` only names the class in messages.
     Object& AsAsset(Filter accepts, const std::type_info& expected) const;

@@ -15,6 +15,7 @@ enum class LogLevel { Info, Warning, Error };
 class Log {
 public:
     static void Write(LogLevel level, std::string_view text);
+    static const char* Prefix(LogLevel level);
 
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {

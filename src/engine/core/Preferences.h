@@ -34,9 +34,11 @@ private:
     /// The first alternative stands for a stored value that fits none of the others.
     using Value = std::variant<std::monostate, int, float, std::string>;
 
-    /// Opens the file and reads every value; answers the database's result code.
+    /// These two answer the database's result code.
     int Open(const std::filesystem::path& file);
-    void Store(std::string_view key, Value value);
+    int ReadAll(sqlite3* source);
+    void ReadWithoutWriting(const std::filesystem::path& file);
+    void Store(const std::string& key, Value value);
     template <class T>
     T Read(std::string_view key, T fallback) const;
 

@@ -21,7 +21,10 @@ private:
     Hook hook;
     void (Component::*method)();
     std::vector<Ref<Component>> components;
-    std::size_t sortedCount = 0;
+    bool needsSorting = false;
 };
+
+/// Keeps the order of equals. None of the references may be empty.
+void SortByExecutionOrder(std::vector<Ref<Component>>& components);
 
 }  // namespace engine

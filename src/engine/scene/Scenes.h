@@ -34,6 +34,7 @@ private:
     LoadSceneMode mode = LoadSceneMode::Single;
     Ref<Template> scene;
     float progress = 0;
+    bool failed = false;
 };
 
 /// Loads scenes: templates in "scenes/", whose children become root objects. A single load first destroys

@@ -73,6 +73,8 @@ private:
     void Unlink(GameObject& object);
     void DestroyNow(Component& component);
     void DestroyRoots(bool keptOnesToo);
+    /// Empties the references to the hierarchy and keeps its memory until the frame is over.
+    void Bury(GameObject& object);
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects;
     std::vector<Ref<GameObject>> roots;

@@ -1,0 +1,33 @@
+# What every target shares: warnings, quick rebuilds and the way sources are found.
+
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthread)
+add_link_options(-pthread -fuse-ld=mold)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${CMAKE_SOURCE_DIR} hash_dir=false
+        sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    add_compile_options(-fpch-preprocess)
+endif()
+
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+# Makes the target `name`, which holds these headers precompiled for other targets to reuse.
+function(pinfall_precompile name)
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE fmt::fmt glm::glm)
+    target_precompile_headers(${name} PRIVATE
+        <algorithm> <any> <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <mutex>
+        <optional> <span> <string> <unordered_map> <variant> <vector>
+        <fmt/core.h> <glm/gtc/quaternion.hpp> <nlohmann/json_fwd.hpp> ${ARGN})
+endfunction()
+
+# Sets `variable` to the sources below `folder`.
+function(pinfall_sources variable folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,34 @@
+#include "app/Game.h"
+
+#include "engine/Install.h"
+#include "engine/scene/Scenes.h"
+#include "framework/RegisterFramework.h"
+#include "gdpanel/RegisterGdPanel.h"
+#include "levelplay/RegisterLevelPlay.h"
+#include "publisher/RegisterPublisher.h"
+#include "publisher/bridges/RegisterBridges.h"
+#include "services/RegisterServices.h"
+#include "units/RegisterUnits.h"
+
+void InstallGame(engine::Application& app) {
+    engine::Install(app);
+
+    engine::TypeRegistry& types = app.Types();
+    RegisterServices(types);
+    RegisterFramework(types);
+    RegisterGdPanel(types);
+    RegisterUnits(types);
+    RegisterPublisher(types);
+    RegisterLevelPlay(types);
+    RegisterBridges(types);
+}
+
+bool LaunchGame(const std::string& scene) {
+    engine::Scenes::Load(scene);
+    engine::Scenes::Get().ActivateReadyScenes();
+    return engine::Scenes::ActiveName() == scene;
+}
+
+bool HasGameStarted() {
+    return engine::Scenes::ActiveName() == "Game";
+}

@@ -1,0 +1,3 @@
+#include "framework/RegisterFramework.h"
+
+void RegisterFramework([[maybe_unused]] engine::TypeRegistry& types) {}

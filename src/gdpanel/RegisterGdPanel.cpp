@@ -1,0 +1,3 @@
+#include "gdpanel/RegisterGdPanel.h"
+
+void RegisterGdPanel([[maybe_unused]] engine::TypeRegistry& types) {}

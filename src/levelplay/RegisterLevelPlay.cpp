@@ -1,0 +1,3 @@
+#include "levelplay/RegisterLevelPlay.h"
+
+void RegisterLevelPlay([[maybe_unused]] engine::TypeRegistry& types) {}

@@ -1,0 +1,3 @@
+#include "publisher/RegisterPublisher.h"
+
+void RegisterPublisher([[maybe_unused]] engine::TypeRegistry& types) {}

@@ -1,0 +1,3 @@
+#include "publisher/bridges/RegisterBridges.h"
+
+void RegisterBridges([[maybe_unused]] engine::TypeRegistry& types) {}

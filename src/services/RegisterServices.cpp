@@ -1,0 +1,3 @@
+#include "services/RegisterServices.h"
+
+void RegisterServices([[maybe_unused]] engine::TypeRegistry& types) {}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/assets/TypeRegistry.h"
+
+/// Registers the classes of the local service providers.
+void RegisterServices(engine::TypeRegistry& types);

@@ -1,0 +1,3 @@
+#include "units/RegisterUnits.h"
+
+void RegisterUnits([[maybe_unused]] engine::TypeRegistry& types) {}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/assets/TypeRegistry.h"
+
+/// Registers the classes that units are made of.
+void RegisterUnits(engine::TypeRegistry& types);
