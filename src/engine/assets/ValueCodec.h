@@ -39,7 +39,7 @@ concept Described = requires {
 
 template <class T>
 bool IsKindOf(const Object& object) {
-    return dynamic_cast<const T*>(&object) != nullptr;
+    return std::is_same_v<T, Object> || dynamic_cast<const T*>(std::addressof(object));
 }
 
 template <class T>

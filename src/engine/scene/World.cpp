@@ -34,7 +34,7 @@ void World::Link(GameObject& object, GameObject* parent) {
 }
 
 void World::Unlink(GameObject& object) {
-    std::erase(object.parent ? object.parent->children : roots, object);
+    std::erase(object.parent ? object.parent->children : roots, Ref(object));
     object.parent = nullptr;
 }
 
