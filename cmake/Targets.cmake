@@ -1,6 +1,8 @@
 # What every target shares: warnings, quick rebuilds and the way sources are found.
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthread)
+# g++ 12 raises these falsely inside std::string.
+add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
 add_link_options(-pthread -fuse-ld=mold)
 
 find_program(CCACHE ccache)
