@@ -3,17 +3,20 @@
 #include "engine/Application.h"
 #include "engine/animation/Animations.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RagdollJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/InstallInterface.h"
 
 namespace engine {
 
 void Install([[maybe_unused]] Application& app) {
     // The window and input come first, so that the rest of the frame sees what they heard.
+    app.AddModule<Input>();
 
     // Network.
 
@@ -34,6 +37,7 @@ void Install([[maybe_unused]] Application& app) {
     // The world is drawn before the interface.
 
     // Interface.
+    InstallInterface(app);
 
     // Interface flow.
 }
