@@ -7,11 +7,13 @@
 #include "levelplay/RegisterLevelPlay.h"
 #include "publisher/RegisterPublisher.h"
 #include "publisher/bridges/RegisterBridges.h"
+#include "publisher/core/BVBootstrapper.h"
 #include "services/RegisterServices.h"
 #include "units/RegisterUnits.h"
 
 void InstallGame(engine::Application& app) {
     engine::Install(app);
+    InstallProviders(app);
 
     engine::TypeRegistry& types = app.Types();
     RegisterServices(types);
@@ -24,6 +26,7 @@ void InstallGame(engine::Application& app) {
 }
 
 bool LaunchGame(const std::string& scene) {
+    BrevantCorp::Larchwood::BVBootstrapper::ExecuteBVManager();
     engine::Scenes::Load(scene);
     engine::Scenes::Get().ActivateReadyScenes();
     return engine::Scenes::ActiveName() == scene;

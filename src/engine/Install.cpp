@@ -3,7 +3,10 @@
 #include "engine/Application.h"
 #include "engine/animation/Animations.h"
 #include "engine/animation/Animator.h"
+#include "engine/device/Device.h"
+#include "engine/device/ProductSettings.h"
 #include "engine/input/Input.h"
+#include "engine/net/Network.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -19,6 +22,9 @@ void Install([[maybe_unused]] Application& app) {
     app.AddModule<Input>();
 
     // Network.
+    app.AddModule<Network>();
+    app.AddModule<Device>();
+    app.Types().Add<ProductSettings>();
 
     // Physics.
     app.AddModule<Physics>();

@@ -22,6 +22,16 @@ const TypeInfo* TypeForExtension(const std::string& path) {
     return nullptr;
 }
 
+/// The class of a file that names none.
+const TypeInfo& TypeForFolder(const std::string& path) {
+    for (const TypeInfo* type : Application::Get().Types().All()) {
+        for (const std::string& folder : type->folders) {
+            if (path.starts_with(folder + "/")) return *type;
+        }
+    }
+    return TypeOf<Template>();
+}
+
 /// Paths are put together from stored and received values too, so they must not lead out of the folder.
 bool StaysInside(const fs::path& path) {
     return path.is_relative() &&
@@ -117,7 +127,7 @@ void Assets::LoadInto(std::unique_ptr<Asset>& slot, const std::string& path) {
         const Json json = ReadJson(path);
         const DataSource source{FileName(path), json};
         const DataNode document(source);
-        create(document.Has("class") ? document["class"].AsClass(TypeOf<Asset>()) : TypeOf<Template>())
+        create(document.Has("class") ? document["class"].AsClass(TypeOf<Asset>()) : TypeForFolder(path))
             .Load(document);
     } catch (const DataError&) {
         throw;

@@ -95,6 +95,7 @@ public:
     void Menu(std::string_view path) { info.menuPath = path; }
     void SinglePerObject() { info.singlePerObject = true; }
     void FileExtension(std::string_view extension) { info.fileExtension = extension; }
+    void Folder(std::string_view folder) { info.folders.emplace_back(folder); }
 
     template <class Other>
     void Requires() {

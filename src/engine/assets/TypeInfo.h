@@ -81,6 +81,8 @@ public:
     std::vector<const TypeInfo& (*)()> required;
     /// Assets: the ending of files that hold this class in a format of its own.
     std::string fileExtension;
+    /// Assets: the folders whose files hold this class without naming it.
+    std::vector<std::string> folders;
 
     bool IsA(const TypeInfo& other) const;
     /// False for a class that is abstract or has no constructor without arguments.

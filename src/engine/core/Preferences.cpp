@@ -154,6 +154,18 @@ void Preferences::SetString(std::string_view key, std::string value) {
     Get().Store(std::string(key), std::move(value));
 }
 
+void Preferences::DeleteKey(const std::string& key) {
+    Get().values.erase(key);
+    sqlite3* database = Get().database.get();
+    if (!database) return;
+
+    if (const Statement erase = Prepare(database, "DELETE FROM prefs WHERE key = ?")) {
+        sqlite3_bind_text64(erase.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (sqlite3_step(erase.get()) == SQLITE_DONE) return;
+    }
+    Log::Error("the preference \"{}\" could not be deleted: {}", key, sqlite3_errmsg(database));
+}
+
 void Preferences::DeleteAll() {
     Get().values.clear();
     sqlite3* database = Get().database.get();

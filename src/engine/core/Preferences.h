@@ -28,6 +28,7 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string value);
+    static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
 private:

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Marks on described fields, which tell an inspecting tool how to offer them. The game does not read them.
+
+namespace BrevantCorp::Larchwood {
+
+/// Hides the field while the named bool field equals the value.
+struct BvBoolHideAttribute {
+    std::string ConditionalSourceField;
+    bool HideWhenEqualToValue = false;
+};
+
+/// Ties the field to some values, given by name, of the named enumeration field.
+struct BvEnumShowAttribute {
+    void Setup(std::string conditionalSourceField, std::vector<std::string> hideWhenEqualToValues) {
+        ConditionalSourceField = std::move(conditionalSourceField);
+        HideWhenEqualToValues = std::move(hideWhenEqualToValues);
+    }
+
+    std::string ConditionalSourceField;
+    std::vector<std::string> HideWhenEqualToValues;
+};
+
+/// The field is shown but cannot be edited.
+struct BvReadOnlyAttribute {};
+
+/// The field holds one of the project's tags.
+struct BvTagSelectorAttribute {
+    bool UseDefaultTagFieldDrawer = false;
+};
+
+}  // namespace BrevantCorp::Larchwood

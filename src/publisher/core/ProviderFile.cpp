@@ -1,0 +1,11 @@
+#include "publisher/core/ProviderFile.h"
+
+#include "engine/assets/TypeBuilder.h"
+
+namespace BrevantCorp::Larchwood {
+
+void ProviderFile::Describe(engine::TypeBuilder<ProviderFile>& type) {
+    type.Folder("Larchwood");
+}
+
+}  // namespace BrevantCorp::Larchwood
