@@ -64,8 +64,11 @@ public:
     /// A static field.
     template <class V>
     FieldBuilder Field(std::string_view name, V* variable) {
-        return AddField(info, name, ValueTypeOf<V>, MemberPointer(variable),
-                        [](const MemberPointer& pointer, void*) -> void* { return pointer.As<V*>(); });
+        const FieldBuilder field =
+            AddField(info, name, ValueTypeOf<V>, MemberPointer(variable),
+                     [](const MemberPointer& pointer, void*) -> void* { return pointer.As<V*>(); });
+        info.fields.back().isStatic = true;
+        return field;
     }
 
     /// A method that data may call. It takes nothing, or one value that a field could hold.
@@ -87,6 +90,15 @@ public:
                                  (self->*call)(value);
                              };
                              return Callback<>(&target, std::move(bound));
+                         });
+    }
+
+    /// A static method.
+    template <class Result>
+    MethodBuilder Method(std::string_view name, Result (*function)()) {
+        return AddMethod(info, name, false, MemberPointer(function),
+                         [](const MemberPointer& pointer, Object&, const DataNode*) {
+                             return Callback<>(pointer.As<Result (*)()>());
                          });
     }
 

@@ -31,6 +31,7 @@ struct FieldInfo {
     std::string name;
     const ValueType* type = nullptr;
     std::string hint;
+    bool isStatic = false;
     double min = -std::numeric_limits<double>::infinity();
     double max = std::numeric_limits<double>::infinity();
     /// Values that tools attach to the member and look for.
