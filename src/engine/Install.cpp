@@ -6,6 +6,9 @@
 #include "engine/device/Device.h"
 #include "engine/device/ProductSettings.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/net/Network.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -33,6 +36,8 @@ void Install([[maybe_unused]] Application& app) {
     // Tweens.
 
     // Navigation.
+    app.AddModule<Navigation>();
+    app.Types().Add<NavMeshSurface, NavMeshAgent>();
 
     // Animation.
     app.AddModule<Animations>();
