@@ -16,12 +16,15 @@
 #include "engine/physics/RagdollJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/Window.h"
+#include "engine/render/InstallRendering.h"
 #include "engine/ui/InstallInterface.h"
 
 namespace engine {
 
 void Install([[maybe_unused]] Application& app) {
     // The window and input come first, so that the rest of the frame sees what they heard.
+    app.AddModule<Window>();
     app.AddModule<Input>();
 
     // Network.
@@ -46,6 +49,7 @@ void Install([[maybe_unused]] Application& app) {
     // Sound and feedback.
 
     // The world is drawn before the interface.
+    InstallRendering(app);
 
     // Interface.
     InstallInterface(app);
