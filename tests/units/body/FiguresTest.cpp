@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Template.h"
+#include "support/GameApp.h"
+#include "units/body/UnitAnimatorController.h"
+
+namespace {
+
+using namespace engine;
+
+Ref<Animator> SpawnFigure(const std::string& name) {
+    return Assets::Load<Template>("templates/figures/" + name)->Instantiate()->GetComponent<Animator>();
+}
+
+Vec3 RightSole(const Animator& figure) {
+    return figure.Owner().FindDescendant("ShinR")->WorldPose().TransformPoint({0, -0.38f, 0});
+}
+
+TEST(Figures, EveryFighterStrikesOnceHalfWayThroughItsAttack) {
+    GameApp app;
+    for (const std::string name : {"Zombie", "Hero", "Guard", "Gunner"}) {
+        const Ref<GameObject> figure = app.Spawn(R"({"template": "templates/figures/)" + name + R"(",
+            "components": {"NavMeshAgent": {}, "NavAgent": {}, "UnitAnimatorController": {}}})");
+        const auto facade = figure->GetComponent<UnitAnimatorController>();
+        std::vector<double> moments;
+        facade->OnAttackMoment.Add([&, start = Time::Now()] { moments.push_back(Time::Now() - start); });
+
+        facade->Attack();
+        app.RunFor(2);
+        EXPECT_THAT(moments, testing::ElementsAre(testing::DoubleNear(0.4, 0.04))) << name;
+        EXPECT_EQ(figure->GetComponent<Animator>()->StateName(), "Idle") << name;
+    }
+}
+
+TEST(Figures, APlantedFootKeepsUpWithTheGround) {
+    GameApp app;
+    for (const std::string name : {"Man", "Zombie", "Guard", "Gunner"}) {
+        for (const auto& [gait, groundSpeed] : {std::pair{"Walk", 1.75f}, std::pair{"Run", 3.5f}}) {
+            const Ref<Animator> figure = SpawnFigure(name);
+            figure->SetFloat(figure->ParameterId("MoveSpeed"), 1);
+            figure->SetTrigger(gait);
+            app.RunFor(0.5);
+
+            // The foot is planted while it passes backwards below the hips.
+            std::vector<float> speeds;
+            for (int step = 0; step < 70; ++step) {
+                const Vec3 before = RightSole(*figure);
+                app.StepPhysics();
+                const Vec3 after = RightSole(*figure);
+                if (before.z >= 0 && after.z < 0) speeds.push_back((before.z - after.z) / Time::FixedDelta);
+            }
+            EXPECT_FALSE(speeds.empty());
+            EXPECT_THAT(speeds, testing::Each(testing::FloatNear(groundSpeed, 0.2f * groundSpeed)))
+                << name << gait;
+        }
+    }
+}
+
+}  // namespace
