@@ -24,6 +24,10 @@
 #include "units/ai/states/AiStateMutation.h"
 #include "units/ai/states/AiStatePatrol.h"
 #include "units/ai/states/AiStateRoute.h"
+#include "units/body/AnimationOverrider.h"
+#include "units/body/SoudsOverrider.h"
+#include "units/body/UnitAnimatorController.h"
+#include "units/body/UnitCenter.h"
 #include "units/combat/AttackController.h"
 #include "units/combat/Bullet.h"
 #include "units/combat/Hitpoints.h"
@@ -39,4 +43,5 @@ void RegisterUnits(engine::TypeRegistry& types) {
              AiStateIdle, AiStateIdleZombie, AiStateInactive, AiStateMutation, AiStatePatrol, AiStateRoute>();
     types.Add<AiObserverAlert, AiObserverDamage, AiObserverKill, AiObserverRange>();
     types.Add<AttackController, Bullet, Hitpoints, TargetsRadar, Weapon, WeaponRanged, NavAgent>();
+    types.Add<AnimationOverrider, SoudsOverrider, UnitAnimatorController, UnitCenter>();
 }
