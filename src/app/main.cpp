@@ -1,1 +1,5 @@
-int main() {}
+#include "app/Program.h"
+
+int main(int argc, char** argv) {
+    return RunProgram(argc, argv);
+}
