@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/PerRun.h"
+#include "engine/scene/Probe.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "support/AllocationCounter.h"
+#include "support/TestApp.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class LifeCycle : public testing::Test {
+protected:
+    LifeCycle() {
+        Probe::Reset();
+        app.Register<Probe, EarlyProbe>();
+    }
+    ~LifeCycle() override { Probe::Reset(); }
+
+    Ref<GameObject> SpawnFamily() {
+        return app.Spawn(R"({"name": "A", "components": {"Probe": {"other": "C"}}, "children": [
+            {"name": "B", "components": {"Probe": {}}}, {"name": "C", "components": {"EarlyProbe": {}}}]})");
+    }
+
+    TestApp app;
+};
+
+TEST_F(LifeCycle, HooksRunInExecutionOrderThenHierarchyOrder) {
+    SpawnFamily();
+    EXPECT_THAT(Probe::TakeCalls(),
+                ElementsAre("C.Create", "C.Enable", "A.Create", "A.Enable", "B.Create", "B.Enable"));
+    app.StepPhysics();
+    EXPECT_THAT(Probe::TakeCalls(),
+                ElementsAre("C.Start", "A.Start", "B.Start", "C.Step", "A.Step", "B.Step", "C.Frame",
+                            "A.Frame", "B.Frame", "C.After", "A.After", "B.After"));
+}
+
+TEST_F(LifeCycle, InactiveObjectsWaitAndDisabledComponentsAreOnlyCreated) {
+    const Ref<GameObject> a =
+        app.Spawn(R"({"name": "A", "components": {"Probe": {"enabled": false}}, "children": [
+        {"name": "B", "active": false, "components": {"Probe": {}}},
+        {"name": "Never", "active": false, "components": {"Probe": {}}}]})");
+    app.Step();
+    EXPECT_THAT(Probe::TakeCalls(), ElementsAre("A.Create"));
+
+    a->FindDescendant("B")->SetActive(true);
+    a->SetActive(false);
+    a->SetActive(true);
+    a->DestroyNow();
+    EXPECT_THAT(Probe::TakeCalls(), ElementsAre("B.Create", "B.Enable", "B.Disable", "B.Enable", "B.Disable",
+                                                "A.Destroy", "B.Destroy"));
+}
+
+TEST_F(LifeCycle, AnObjectMayDestroyItsHierarchyInAnyHook) {
+    for (const std::string hook :
+         {"Create", "Enable", "Start", "Step", "Frame", "After", "Disable", "Destroy"}) {
+        SCOPED_TRACE(hook);
+        Probe::Reset();
+        Probe::on["B." + hook] = [](Probe& b) {
+            b.Owner().Parent()->DestroyNow();
+            b.number = 1;  // its memory is still there
+        };
+        const Ref<GameObject> a = SpawnFamily();
+        app.Step();
+        if (a) a->FindDescendant("B")->Destroy();
+        app.Step();
+
+        EXPECT_FALSE(a);
+        EXPECT_THAT(World::Roots(), IsEmpty());
+        for (const char* call : {"A.Destroy", "B.Destroy", "C.Destroy"})
+            EXPECT_EQ(std::ranges::count(Probe::calls, call), 1);
+    }
+    EXPECT_THAT(app.Errors(), IsEmpty());
+}
+
+TEST_F(LifeCycle, AReferenceEmptiesAtTheEndOfTheFrameAndStaysEmptyWhenItsSlotIsReused) {
+    const Ref<Probe> probe = app.SpawnWith<Probe>();
+    probe->Destroy();
+    EXPECT_TRUE(probe);
+    app.Step();
+    SpawnFamily();
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(probe, nullptr);
+    EXPECT_THROW(probe->Count(), std::logic_error);
+}
+
+TEST_F(LifeCycle, AnExceptionEndsOnlyItsOwnCallback) {
+    Probe::on["B.Start"] = [](Probe& b) { b.other->Count(); };
+    SpawnFamily();
+    app.Step(2);
+    EXPECT_THAT(app.Errors(), ElementsAre("A/B (Probe): the Probe is missing or has been destroyed"));
+    EXPECT_EQ(std::ranges::count(Probe::calls, "B.Frame"), 2);
+}
+
+TEST_F(LifeCycle, TimeScaleStopsPhysicsAndOnlyScaledTimeIsCapped) {
+    app.SpawnWith<Probe>();
+    Probe::on["Probe.Step"] = [](Probe&) { EXPECT_EQ(Time::Delta(), Time::FixedDelta); };
+    app.RunFor(3);
+    EXPECT_EQ(Time::StepCount(), 150u);
+
+    app.App().Step(60);
+    EXPECT_FLOAT_EQ(Time::Delta(), 1.f / 3);
+    EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 60);
+
+    Time::SetScale(0);
+    Probe::calls.clear();
+    app.Step();
+    EXPECT_THAT(Probe::calls, ElementsAre("Probe.Frame", "Probe.After"));
+}
+
+TEST_F(LifeCycle, AHeldSceneWaitsAndASingleLoadSparesOnlyWhatIsKept) {
+    app.WriteData("scenes/Next", R"({"children": [{"name": "New", "components": {"Probe": {}}}]})");
+    const Ref<GameObject> old = SpawnFamily();
+    const Ref<GameObject> kept = GameObject::Create("Kept");
+    kept->KeepAcrossScenes();
+
+    Scenes::Load("Next", LoadSceneMode::Additive);
+    Scenes::Load("Nowhere");
+    const auto load = Scenes::LoadAsync("Next");
+    load->allowActivation = false;
+    app.Step(5);
+    EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+    EXPECT_EQ(World::Roots().size(), 3u);
+    EXPECT_THAT(app.Errors(), ElementsAre(testing::HasSubstr("\"Nowhere\"")));
+
+    load->allowActivation = true;
+    app.Step();
+    EXPECT_EQ(Scenes::ActiveName(), "Next");
+    EXPECT_FALSE(old);
+    EXPECT_THAT(World::Roots(), ElementsAre(kept, testing::_));
+}
+
+TEST_F(LifeCycle, StaticsOfOneRunAreResetForTheNext) {
+    static PerRun<int> counter;
+    *counter = 5;
+    const Ref<GameObject> kept = GameObject::Create("Kept");
+    kept->KeepAcrossScenes();
+    app.Restart();
+    EXPECT_EQ(*counter, 0);
+    EXPECT_FALSE(kept);
+}
+
+class Ticker final : public Component {
+public:
+    int ticks = 0;
+
+private:
+    void OnStart() override { StartRoutine(Tick()); }
+    void OnFrame() override { ++ticks; }
+    Routine Tick() {
+        for (;;) co_await WaitSeconds{0.1f};
+    }
+};
+
+TEST_F(LifeCycle, AnIdleFrameAllocatesNothingAndAbsentHooksAreNotListed) {
+    const Ref<Ticker> ticker = app.SpawnWith<Ticker>();
+    EXPECT_EQ(ticker->Type().hooks, Component::Bit(Hook::Start) | Component::Bit(Hook::Frame));
+
+    const AllocationCounter warmUp;
+    app.Step(2);
+    EXPECT_GT(warmUp.Count(), 0u);
+
+    const AllocationCounter idle;
+    app.Step(30);
+    EXPECT_EQ(idle.Count(), 0u);
+    EXPECT_EQ(ticker->ticks, 32);
+}
+
+}  // namespace
