@@ -1,3 +1,28 @@
 #include "levelplay/RegisterLevelPlay.h"
 
-void RegisterLevelPlay([[maybe_unused]] engine::TypeRegistry& types) {}
+#include "levelplay/levels/DefeatChecker.h"
+#include "levelplay/levels/LevelLoader.h"
+#include "levelplay/levels/LevelsList.h"
+#include "levelplay/levels/SceneController.h"
+#include "levelplay/pins/PinCounter.h"
+#include "levelplay/pins/PinEvent.h"
+#include "levelplay/pins/RagdollActivator.h"
+#include "levelplay/pins/StrikeGroup.h"
+#include "levelplay/player/Canon.h"
+#include "levelplay/player/PlayerInput.h"
+#include "levelplay/player/PlayerInstance.h"
+#include "levelplay/player/PlayerMove.h"
+#include "levelplay/player/Shots.h"
+#include "levelplay/player/TrajectoryColor.h"
+#include "levelplay/player/TrajectoryVisualizer.h"
+#include "levelplay/props/Barrel.h"
+#include "levelplay/props/Destructable.h"
+#include "levelplay/props/Hydrant.h"
+#include "levelplay/props/RayFireDistruction.h"
+
+void RegisterLevelPlay(engine::TypeRegistry& types) {
+    types.Add<DefeatChecker, LevelLoader, LevelsList, SceneController>();
+    types.Add<Canon, PlayerInput, PlayerInstance, PlayerMove, Shots, TrajectoryColor, TrajectoryVisualizer>();
+    types.Add<PinCounter, PinEvent, RagdollActivator, StrikeGroup>();
+    types.Add<Barrel, Destructable, Hydrant, RayFireDistruction>();
+}
