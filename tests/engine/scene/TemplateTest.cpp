@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Probe.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "support/TestApp.h"
 
@@ -39,7 +40,7 @@ TEST_F(Templates, InstancesTakeOverridesAndKeepTheirReferencesToThemselves) {
     const Ref<Probe> hand = second->other;
     EXPECT_EQ(hand->Owner().Label(), "Object1/Second/Arm/Hand");
     EXPECT_EQ(hand->number, 2);
-    EXPECT_EQ(hand->object, second->Owner());
+    EXPECT_EQ(hand->object.Get(), &second->Owner());
     EXPECT_EQ(hand->other, first);
     EXPECT_FALSE(hand->GetComponent<EarlyProbe>());
     EXPECT_TRUE(first->other->GetComponent<EarlyProbe>());
