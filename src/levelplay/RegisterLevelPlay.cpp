@@ -19,10 +19,13 @@
 #include "levelplay/props/Destructable.h"
 #include "levelplay/props/Hydrant.h"
 #include "levelplay/props/RayFireDistruction.h"
+#include "levelplay/skins/SkinMaterial.h"
+#include "levelplay/skins/SkinsController.h"
 
 void RegisterLevelPlay(engine::TypeRegistry& types) {
     types.Add<DefeatChecker, LevelLoader, LevelsList, SceneController>();
     types.Add<Canon, PlayerInput, PlayerInstance, PlayerMove, Shots, TrajectoryColor, TrajectoryVisualizer>();
     types.Add<PinCounter, PinEvent, RagdollActivator, StrikeGroup>();
     types.Add<Barrel, Destructable, Hydrant, RayFireDistruction>();
+    types.Add<SkinMaterial, SkinsController>();
 }
