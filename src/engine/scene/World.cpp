@@ -71,14 +71,14 @@ void World::DestroyNow(std::span<const Ref<GameObject>> targets) {
     for (const Ref<GameObject>& target : targets) {
         if (!target) continue;
         target->Visit(Search::All, [&](GameObject& object) {
-            if (std::exchange(object.doomed, true)) return;
+            object.doomed = true;
             object.active = false;
             doomed.push_back(&object);
             object.CollectComponents(components);
         });
     }
 
-    // A hook may destroy more, so each stage asks again what is left.
+    // A hook may destroy more, or these very objects again, so each stage asks what is left.
     for (const Ref<Component>& component : components) component->doomed = true;
     for (const Ref<Component>& component : components) {
         if (component) component->Synchronize();

@@ -14,6 +14,7 @@ namespace {
 class Templates : public testing::Test {
 protected:
     Templates() {
+        Probe::Reset();
         app.Register<Probe, EarlyProbe>();
         app.WriteData("Unit", R"({"components": {"Probe": {"number": 1, "other": "Hand"}}, "children": [
             {"name": "Arm", "position": [1, 0, 0], "children": [
