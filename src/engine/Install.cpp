@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/device/Device.h"
 #include "engine/device/ProductSettings.h"
+#include "engine/feedback/InstallFeedback.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -18,6 +19,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Window.h"
 #include "engine/render/InstallRendering.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/InstallInterface.h"
 
 namespace engine {
@@ -37,6 +39,7 @@ void Install([[maybe_unused]] Application& app) {
     app.Types().Add<Rigidbody, BoxCollider, SphereCollider, CapsuleCollider, RagdollJoint>();
 
     // Tweens.
+    app.AddModule<Tweens>();
 
     // Navigation.
     app.AddModule<Navigation>();
@@ -47,6 +50,7 @@ void Install([[maybe_unused]] Application& app) {
     app.Types().Add<Animator, AnimatorController, AnimationClip>();
 
     // Sound and feedback.
+    InstallFeedback(app);
 
     // The world is drawn before the interface.
     InstallRendering(app);

@@ -25,9 +25,12 @@ public:
     /// The alpha fades the gradient, the outline and the shadow as well.
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
+    float Alpha() const { return color.a; }
+    void SetAlpha(float alpha) { color.a = alpha; }
 
     /// Whether the rectangle stops the finger, however transparent its colour.
     bool IsRaycastTarget() const { return raycastTarget; }
+    void SetRaycastTarget(bool on) { raycastTarget = on; }
 
     virtual void Paint(Painter& painter, const Placement& placement) const = 0;
 
