@@ -13,6 +13,7 @@ constexpr float NeighbourRangeInRadii = 6;
 constexpr float ShortcutRange = 10;
 /// Smaller moves of the object are rounding in its parents' poses.
 constexpr float MoveTolerance = 1e-3f;
+constexpr float PartingNudge = 1e-3f;
 constexpr unsigned char WalkingFlags =
     DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS;
 
@@ -131,6 +132,11 @@ void NavMeshAgent::BeforeMove(float delta) {
     if (walker->targetState == DT_CROWDAGENT_TARGET_VELOCITY) {
         if (steeringAge > Time::FixedDelta || IsZero(Velocity())) ResetPath();
         steeringAge += delta;
+    }
+    // The crowd cannot part two agents that stand on the very same spot.
+    if (walker->nneis > 0 && walker->neis[0].dist == 0 && walker->neis[0].idx < walkerIndex) {
+        walker->npos[0] += PartingNudge;
+        walker->npos[2] += PartingNudge;
     }
     const bool arrived = HasPath() && remainingDistance <= stoppingDistance;
     const bool walking = walker->targetState != DT_CROWDAGENT_TARGET_NONE && !arrived;
