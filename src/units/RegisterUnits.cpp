@@ -25,6 +25,7 @@
 #include "units/ai/states/AiStatePatrol.h"
 #include "units/ai/states/AiStateRoute.h"
 #include "units/body/AnimationOverrider.h"
+#include "units/body/Ragdoll.h"
 #include "units/body/SoudsOverrider.h"
 #include "units/body/UnitAnimatorController.h"
 #include "units/body/UnitCenter.h"
@@ -43,5 +44,5 @@ void RegisterUnits(engine::TypeRegistry& types) {
              AiStateIdle, AiStateIdleZombie, AiStateInactive, AiStateMutation, AiStatePatrol, AiStateRoute>();
     types.Add<AiObserverAlert, AiObserverDamage, AiObserverKill, AiObserverRange>();
     types.Add<AttackController, Bullet, Hitpoints, TargetsRadar, Weapon, WeaponRanged, NavAgent>();
-    types.Add<AnimationOverrider, SoudsOverrider, UnitAnimatorController, UnitCenter>();
+    types.Add<AnimationOverrider, Ragdoll, SoudsOverrider, UnitAnimatorController, UnitCenter>();
 }

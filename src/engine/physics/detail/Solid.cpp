@@ -18,6 +18,10 @@ bool AreWithin(const Pose& a, const Pose& b, float distance, float angle) {
            4 * SquaredLength({turn.x, turn.y, turn.z}) <= angle * angle;
 }
 
+Pose Blend(const Pose& from, const Pose& to, float t) {
+    return {glm::mix(from.position, to.position, t), Nlerp(from.rotation, to.rotation, t), to.scale};
+}
+
 }  // namespace
 
 Solid::Solid(DynamicsWorld& world, Collider& scenery)
@@ -159,13 +163,14 @@ void Solid::EndStep() {
     }
     const bool stayed = AreWithin(pose, restPose, Motion::RestDistance, Motion::RestAngle);
     motion.stillTime = stayed ? motion.stillTime + Time::FixedDelta : 0;
+    // The mark trails a resting body, or the slow creep of a heap would add up and wake it again and again.
+    if (motion.IsAtRest()) restPose = Blend(restPose, pose, Time::FixedDelta / Motion::RestTime);
 }
 
 void Solid::Interpolate(float fraction) const {
     const Pose& now = object->WorldPose();
     if (!AreWithin(now, pose, Rounding, Rounding)) return object->SetDrawnPose({});
-    object->SetDrawnPose(Pose{glm::mix(previousPose.position, pose.position, fraction),
-                              Nlerp(previousPose.rotation, pose.rotation, fraction), now.scale});
+    object->SetDrawnPose(Blend(previousPose, now, fraction));
 }
 
 }  // namespace engine
