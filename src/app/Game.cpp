@@ -2,7 +2,10 @@
 
 #include "engine/Install.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "framework/RegisterFramework.h"
+#include "framework/miscellaneous/PlayModeController.h"
+#include "framework/systems/loaders/InitializationSequence.h"
 #include "gdpanel/RegisterGdPanel.h"
 #include "levelplay/RegisterLevelPlay.h"
 #include "publisher/RegisterPublisher.h"
@@ -33,5 +36,8 @@ bool LaunchGame(const std::string& scene) {
 }
 
 bool HasGameStarted() {
-    return engine::Scenes::ActiveName() == "Game";
+    // The sequence goes with the initialization scene, when the first game scene replaces that.
+    return engine::Scenes::ActiveName() != engine::Application::Get().StartScene() &&
+           !Kelvane::Miscellaneous::PlayModeController::IsForwardingToInitialization() &&
+           !engine::World::Find<Kelvane::Systems::LoadersScenes::InitializationSequence>();
 }
