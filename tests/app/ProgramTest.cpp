@@ -108,8 +108,9 @@ TEST_F(Program, TheSameSeedAndScriptGiveTheSameGame) {
                 fmt::format("pref CurrentLevelIndex {}\nuntil OnLevelStart 5\n{}wait 1\n{}\nwait 6\ndigest",
                             level, ONE_SHOT, extraStep);
             EXPECT_EQ(Play(script, {"--seed", seed}), Success);
-            return *std::ranges::find_if(lines,
-                                         [](const std::string& line) { return line.starts_with("digest "); });
+            const auto line =
+                std::ranges::find_if(lines, [](const auto& text) { return text.starts_with("digest "); });
+            return line == lines.end() ? "" : *line;
         };
         const std::string first = digest("7");
         EXPECT_NE(digest("8"), first);

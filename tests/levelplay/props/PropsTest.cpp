@@ -24,7 +24,7 @@ protected:
 TEST_F(Props, ABarrelKnocksDownBreaksAndThrowsWhatIsInRange) {
     const Ref<GameObject> level = app.Spawn(R"({"components": {"PinCounter": {}}, "children": [
         {"name": "Barrel", "layer": "Prop", "position": [0, 0, 5], "components": {"BoxCollider": {"size": [1, 6, 1]},
-            "Barrel": {"_explosionRadius": 5, "_explosionForce": 400, "_explosionMask": ["Pin", "Prop"],
+            "Barrel": {"_explosionRadius": 5, "_explosionForce": 2000, "_explosionMask": ["Pin", "Prop"],
                        "OnExplosion": [{"target": ".", "method": "Destroy"}]}}},
         {"template": "Pin", "name": "Near", "position": [3, 0, 5]},
         {"template": "Pin", "position": [9, 0, 5]},
@@ -33,7 +33,7 @@ TEST_F(Props, ABarrelKnocksDownBreaksAndThrowsWhatIsInRange) {
     EXPECT_FALSE(level->FindDescendant("Barrel"));
     EXPECT_FALSE(level->FindDescendant("Wall"));
     EXPECT_EQ(PinCounter::Instance()->PinCountLeft(), 1);
-    EXPECT_GT(level->FindDescendant("Near")->FindDescendant("Hips")->Position().x, 3.2f);
+    EXPECT_GT(level->FindDescendant("Near")->FindDescendant("Hips")->Position().x, 4);
     EXPECT_THAT(app.Errors(), testing::IsEmpty());
 }
 
