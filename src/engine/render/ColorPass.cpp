@@ -75,7 +75,7 @@ ColorPass::ColorPass()
 
 void ColorPass::Draw(const DrawList& list, const Camera& camera, const gl::Texture& shadowMap) const {
     const Sky* sky = Sky::Main().Get();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     shadowMap.Bind();
     surfaces.Use();
     surfaces.Set("viewProjection", camera.ViewProjection());

@@ -1,13 +1,14 @@
 #include "engine/render/Light.h"
 
-#include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
 namespace engine {
 namespace {
 
-/// How far towards the sun from the box an object still throws its shadow into it.
-constexpr float CASTER_REACH = 20;
+/// What is higher above the ground throws no shadow.
+constexpr float CASTER_HEIGHT = 20;
+/// Keeps the shadows of a setting sun finite.
+constexpr float LEAST_SUN_HEIGHT = 0.1f;
 
 }  // namespace
 
@@ -15,17 +16,17 @@ void Light::Describe(TypeBuilder<Light>& type) {
     type.Field("color", &Light::color);
     type.Field("ambientAbove", &Light::ambientAbove);
     type.Field("ambientBelow", &Light::ambientBelow);
-    type.Field("shadowBox", &Light::shadowBox)
+    type.Field("shadowArea", &Light::shadowArea)
         .Min(0.1)
-        .Hint("The size of the box around the object, along the world's axes, in which shadows fall.");
+        .Hint("The width and depth of the level ground around the object on which shadows fall.");
 }
 
 glm::mat4 Light::ShadowProjection() const {
-    const glm::mat3 toLight = glm::mat3_cast(glm::conjugate(Owner().Rotation()));
-    Vec3 half{0};
-    for (int axis = 0; axis < 3; ++axis) half += glm::abs(toLight[axis]) * shadowBox[axis] / 2.0f;
-    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -half.z - CASTER_REACH, half.z) *
-           glm::translate(glm::mat4(toLight), -Owner().Position());
+    const Vec3 ray = Owner().Forward();
+    const Vec2 slide = Vec2{ray.x, ray.z} / std::max(-ray.y, LEAST_SUN_HEIGHT);
+    const glm::mat3 ontoGround{Vec3{1, 0, 0}, Vec3{slide, -1}, Vec3{0, 1, 0}};
+    const Vec3 half{shadowArea / 2.0f, CASTER_HEIGHT};
+    return glm::scale(glm::mat4(1), 1.0f / half) * glm::translate(glm::mat4(ontoGround), -Owner().Position());
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class Light final : public Listed<Light> {
 public:
     static void Describe(TypeBuilder<Light>& type);
 
-    /// Takes the shadowed box to clip space, as the sun sees it.
+    /// Takes a point to clip space: x and y tell where its shadow lands in the shadow area, z how low it is.
     glm::mat4 ShadowProjection() const;
 
     Color color{0.4f, 0.38f, 0.3f, 1};
@@ -20,7 +20,7 @@ public:
     Color ambientBelow{0.55f, 0.5f, 0.55f, 1};
 
 private:
-    Vec3 shadowBox{20};
+    Vec2 shadowArea{40};
 };
 
 }  // namespace engine

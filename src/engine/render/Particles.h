@@ -16,7 +16,6 @@ class Particles final : public Module<Particles> {
 public:
     /// Ignored while the air is already full.
     void Add(const Particle& particle);
-    void Clear() { flying.clear(); }
     void AddTo(DrawList& list) const;
 
     float Pick(Vec2 range);

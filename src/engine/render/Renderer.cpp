@@ -11,6 +11,12 @@
 #include "engine/render/ShadowPass.h"
 
 namespace engine {
+namespace {
+
+constexpr float SLOW_FRAME_TIME = 1.0f / 27;
+constexpr int SLOW_FRAMES_TOLERATED = 45;
+
+}  // namespace
 
 struct Renderer::Resources {
     DrawList list;
@@ -25,12 +31,13 @@ Renderer::~Renderer() = default;
 void Renderer::OnDraw() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
+    WatchFrameRate();
 
     const unsigned screen = gl::Framebuffer::BoundId();
     if (!resources) resources = std::make_unique<Resources>();
     auto& [list, shadows, colors, canvas] = *resources;
     const glm::ivec2 size = Application::Get().screenSize;
-    if (!canvas || canvas->Size() != size) canvas = gl::Framebuffer::Multisampled(size);
+    if (!canvas || canvas->Size() != size) canvas = gl::Framebuffer::ForScene(size, smoothsEdges);
 
     const Ref<Light> light = Light::Main();
     const glm::mat4 shadowProjection = light ? light->ShadowProjection() : glm::mat4(1);
@@ -49,6 +56,14 @@ void Renderer::OnDraw() {
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     canvas->CopyTo(screen);
+}
+
+void Renderer::WatchFrameRate() {
+    if (!smoothsEdges) return;
+    slowFrames = std::max(slowFrames + (Time::UnscaledDelta() > SLOW_FRAME_TIME ? 1 : -1), 0);
+    if (slowFrames <= SLOW_FRAMES_TOLERATED) return;
+    smoothsEdges = false;
+    resources->canvas.reset();
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr int MAP_SIZE = 1024;
+constexpr glm::ivec2 MAP_SIZE{1280, 1536};
 
 constexpr const char* VERTEX_SHADER = R"(
 uniform mat4 projection;
@@ -19,7 +19,7 @@ void main() {
 
 ShadowPass::ShadowPass()
     : program(std::string(InstancedMesh::SHADER_INPUTS) + VERTEX_SHADER, "void main() {}"),
-      map(gl::Texture::ForDepth({MAP_SIZE, MAP_SIZE})),
+      map(gl::Texture::ForDepth(MAP_SIZE)),
       target(gl::Framebuffer::ForDepth(map)) {}
 
 void ShadowPass::Draw(const DrawList& list, const glm::mat4& projection) const {
@@ -27,7 +27,7 @@ void ShadowPass::Draw(const DrawList& list, const glm::mat4& projection) const {
     glClear(GL_DEPTH_BUFFER_BIT);
     // The map's border stays clear, so everything outside it is lit.
     glEnable(GL_SCISSOR_TEST);
-    glScissor(1, 1, MAP_SIZE - 2, MAP_SIZE - 2);
+    glScissor(1, 1, MAP_SIZE.x - 2, MAP_SIZE.y - 2);
     // With the far sides in the map, no lit surface can shadow itself.
     glCullFace(GL_FRONT);
 

@@ -43,15 +43,15 @@ TEST_F(RendererTest, TheAuthoredViewStaysWholeOnAnyScreen) {
 
 TEST_F(RendererTest, ShadowsFallAwayFromTheSunAndSpareUnlitSurfaces) {
     app.WriteData("Glow", R"({"class": "Material", "color": "#00ff00", "lit": false})");
-    app.Spawn(R"({"rotation": [0, 60, 0], "components": {"Light":
+    app.Spawn(R"({"rotation": [20, 60, 0], "components": {"Light":
         {"color": [1, 1, 1, 1], "ambientAbove": [0.3, 0.3, 0.3, 1], "ambientBelow": [0.3, 0.3, 0.3, 1]}}})");
     const auto wall = SpawnCube("Green", {0, 0, 0.5f}, {20, 20, 1})->GetComponent<MeshRenderer>();
     SpawnCube("Red", {0, 0, -2});
-    EXPECT_NEAR(ColorAt(3.5f, 0).g, 0.3f, 0.02f);
-    EXPECT_NEAR(ColorAt(-3.5f, 0).g, 0.8f, 0.05f);
+    EXPECT_NEAR(ColorAt(3.5f, -1.5f).g, 0.3f, 0.02f);
+    EXPECT_NEAR(ColorAt(-3.5f, -1.5f).g, 0.77f, 0.05f);
 
     wall->SetMaterials({Assets::Load<Material>("Glow")});
-    EXPECT_TRUE(Shows(3.5f, 0, GREEN));
+    EXPECT_TRUE(Shows(3.5f, -1.5f, GREEN));
 }
 
 TEST_F(RendererTest, ChangingAMaterialChangesAllThatShareIt) {
@@ -113,6 +113,21 @@ TEST_F(RendererTest, TheSkyLiesBehindTheWorldAndFogsWhatIsFar) {
     EXPECT_TRUE(Shows(0, 4, BLUE));
     EXPECT_TRUE(Shows(0, -4, GREEN));
     EXPECT_TRUE(Shows(0, 0, {0.5f, 0.5f, 0, 1}));
+}
+
+TEST_F(RendererTest, EdgesAreSmoothUntilTheMachineKeepsFallingBehind) {
+    // The cube's right edge halves a column of pixels.
+    SpawnCube("Red", {-0.95f, 0, 0.5f}, {2, 2, 1});
+    const auto edgeAfter = [&](int frames, double frameTime) {
+        for (int i = 0; i < frames; ++i) {
+            app.App().Step(frameTime);
+            Window::Get().DrawOffscreen();
+        }
+        return ColorAt(0.05f, 0).r;
+    };
+    EXPECT_NEAR(edgeAfter(10, 0.2), 0.5f, 0.1f);
+    EXPECT_NEAR(edgeAfter(60, 1.0 / 30), 0.5f, 0.1f);
+    EXPECT_NEAR(std::abs(edgeAfter(60, 1.0 / 20) - 0.5f), 0.5f, 0.01f);
 }
 
 }  // namespace

@@ -26,10 +26,11 @@ Framebuffer Framebuffer::ForColor(glm::ivec2 size) {
     return framebuffer;
 }
 
-Framebuffer Framebuffer::Multisampled(glm::ivec2 size) {
+Framebuffer Framebuffer::ForScene(glm::ivec2 size, bool multisampled) {
+    const int samples = multisampled ? SAMPLES : 0;
     Framebuffer framebuffer(size);
-    framebuffer.AddStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, SAMPLES);
-    framebuffer.AddStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, SAMPLES);
+    framebuffer.AddStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+    framebuffer.AddStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
     return framebuffer;
 }
 

@@ -11,8 +11,8 @@ class Framebuffer {
 public:
     /// 8-bit RGBA without depth.
     static Framebuffer ForColor(glm::ivec2 size);
-    /// 8-bit RGBA and depth, with smoothed edges. It can only be read through `CopyTo`.
-    static Framebuffer Multisampled(glm::ivec2 size);
+    /// 8-bit RGBA and depth. It can only be read through `CopyTo`.
+    static Framebuffer ForScene(glm::ivec2 size, bool multisampled);
     static Framebuffer ForDepth(const Texture& depth);
 
     /// The framebuffer that is being drawn to; 0 is the window's.
