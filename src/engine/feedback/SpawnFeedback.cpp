@@ -1,5 +1,6 @@
 #include "engine/feedback/SpawnFeedback.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void SpawnFeedback::Play(GameObject& owner) {
     const GameObject& place = at ? *at : owner;
     const Ref<GameObject> copy =
         effect->Instantiate(place.Position() + offset, aligned ? place.Rotation() : NoRotation);
+    if (const auto particles = copy->GetComponent<ParticleSystem>()) particles->Play();
     Tween().Interval(lifetime).Then(Tween::Call(copy, [copy] { copy->Destroy(); })).Play();
 }
 
