@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/Script.h"
 #include "app/ScriptedPlayer.h"
+#include "publisher/core/BVConfig.h"
 
 using namespace engine;
 
@@ -32,10 +33,17 @@ ExitCode PlayScript(Application& app, const std::string& scene, Script script) {
     return loop.IsStartUpInTrouble() ? CannotStart : Success;
 }
 
+ExitCode ImportConfig() {
+    const auto config = BrevantCorp::Larchwood::BVConfig::Create();
+    if (!config) throw std::runtime_error("resources/BVConfigData.json holds no configuration");
+    return config->EditorImportConfig() ? Success : StepOrCheckFailed;
+}
+
 ExitCode Run(const Options& options) {
     Application app(options.launch);
     InstallGame(app);
     if (options.checkData) return DataCheck().Run() ? Success : StepOrCheckFailed;
+    if (options.importConfig) return ImportConfig();
 
     const std::string& scene = options.scene.empty() ? app.StartScene() : options.scene;
     const ExitCode code =
@@ -54,6 +62,6 @@ ExitCode RunProgram(int argc, const char* const* argv) {
         return Run(*options);
     } catch (const std::exception& error) {
         Log::Write(LogLevel::Error, error.what());
-        return options->checkData ? StepOrCheckFailed : CannotStart;
+        return options->checkData || options->importConfig ? StepOrCheckFailed : CannotStart;
     }
 }

@@ -7,6 +7,7 @@
 #include "app/ScriptedPlayer.h"
 #include "engine/core/Preferences.h"
 #include "engine/net/Network.h"
+#include "services/local/LocalAds.h"
 
 using namespace engine;
 
@@ -64,6 +65,14 @@ private:
     std::string_view text;
 };
 
+services::AdOutcome ParseAdOutcome(std::string_view word) {
+    if (word == "reward") return services::AdOutcome::Reward;
+    if (word == "close") return services::AdOutcome::Close;
+    if (word == "fail") return services::AdOutcome::Fail;
+    if (word == "nofill") return services::AdOutcome::NoFill;
+    throw std::runtime_error("expected reward, close, fail or nofill");
+}
+
 std::function<void(ScriptedPlayer&)> ParseStep(std::string_view verb, Words& words) {
     using Player = ScriptedPlayer;
     if (verb == "pref") {
@@ -90,6 +99,10 @@ std::function<void(ScriptedPlayer&)> ParseStep(std::string_view verb, Words& wor
         const std::string state = words.Rest();
         if (state != "on" && state != "off") throw std::runtime_error("expected on or off");
         return [on = state == "on"](Player&) { Network::SetReachable(on); };
+    }
+    if (verb == "ads") {
+        const services::AdOutcome outcome = ParseAdOutcome(words.Rest());
+        return [outcome](Player&) { services::LocalAds::Get().SetUnattended(outcome); };
     }
     if (verb == "shot") return [file = words.Rest()](Player& player) { player.TakeScreenshot(file); };
     if (verb == "digest") return &Player::LogDigest;
