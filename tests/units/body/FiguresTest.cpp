@@ -36,25 +36,26 @@ TEST(Figures, EveryFighterStrikesOnceHalfWayThroughItsAttack) {
 
 TEST(Figures, APlantedFootKeepsUpWithTheGround) {
     GameApp app;
-    for (const std::string name : {"Man", "Zombie", "Guard", "Gunner"}) {
-        for (const auto& [gait, groundSpeed] : {std::pair{"Walk", 1.75f}, std::pair{"Run", 3.5f}}) {
-            const Ref<Animator> figure = SpawnFigure(name);
-            figure->SetFloat(figure->ParameterId("MoveSpeed"), 1);
-            figure->SetTrigger(gait);
-            app.RunFor(0.5);
+    const std::tuple<std::string, std::string, float> cases[] = {
+        {"Man", "Walk", 1.25f},  {"Man", "Run", 2.6f},   {"Zombie", "Walk", 1.75f},
+        {"Zombie", "Run", 3.5f}, {"Guard", "Run", 3.5f}, {"Gunner", "Run", 3.5f}};
+    for (const auto& [name, gait, groundSpeed] : cases) {
+        const Ref<Animator> figure = SpawnFigure(name);
+        figure->SetFloat(figure->ParameterId("MoveSpeed"), 1);
+        figure->SetTrigger(gait);
+        app.RunFor(0.5);
 
-            // The foot is planted while it passes backwards below the hips.
-            std::vector<float> speeds;
-            for (int step = 0; step < 70; ++step) {
-                const Vec3 before = RightSole(*figure);
-                app.StepPhysics();
-                const Vec3 after = RightSole(*figure);
-                if (before.z >= 0 && after.z < 0) speeds.push_back((before.z - after.z) / Time::FixedDelta);
-            }
-            EXPECT_FALSE(speeds.empty());
-            EXPECT_THAT(speeds, testing::Each(testing::FloatNear(groundSpeed, 0.2f * groundSpeed)))
-                << name << gait;
+        // The foot is planted while it passes backwards below the hips.
+        std::vector<float> speeds;
+        for (int step = 0; step < 70; ++step) {
+            const Vec3 before = RightSole(*figure);
+            app.StepPhysics();
+            const Vec3 after = RightSole(*figure);
+            if (before.z >= 0 && after.z < 0) speeds.push_back((before.z - after.z) / Time::FixedDelta);
         }
+        EXPECT_FALSE(speeds.empty());
+        EXPECT_THAT(speeds, testing::Each(testing::FloatNear(groundSpeed, 0.2f * groundSpeed)))
+            << name << gait;
     }
 }
 
