@@ -6,6 +6,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/ProductSettings.h"
 #include "engine/feedback/InstallFeedback.h"
+#include "engine/flow/InstallFlow.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -24,7 +25,7 @@
 
 namespace engine {
 
-void Install([[maybe_unused]] Application& app) {
+void Install(Application& app) {
     // The window and input come first, so that the rest of the frame sees what they heard.
     app.AddModule<Window>();
     app.AddModule<Input>();
@@ -59,6 +60,7 @@ void Install([[maybe_unused]] Application& app) {
     InstallInterface(app);
 
     // Interface flow.
+    InstallFlow(app);
 }
 
 }  // namespace engine

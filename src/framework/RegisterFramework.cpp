@@ -1,5 +1,8 @@
 #include "framework/RegisterFramework.h"
 
+#include "framework/flow/GlobalEventNode.h"
+#include "framework/flow/GlobalEventPortalNode.h"
+#include "framework/flow/ScreenNode.h"
 #include "framework/interface/PrototypeTextCounter.h"
 #include "framework/miscellaneous/DebugMark.h"
 #include "framework/miscellaneous/GameStartPoint.h"
@@ -46,4 +49,6 @@ void RegisterFramework(engine::TypeRegistry& types) {
     types.Add<Resources::ResourcesSystem, Resources::Resource, Utilities::PlayerPrefsResource,
               Progress::ProgressLevel, Progress::XP>();
     types.Add<Kelvane::Interface::PrototypeTextCounter>();
+    types
+        .Add<engine::ScreenNode, engine::GlobalEventPortalNode, engine::KelvaneExtensions::GlobalEventNode>();
 }

@@ -44,7 +44,7 @@ private:
     void OnDestroy() override;
 
     /// The index equals the number of skins when none is left to earn.
-    Progress ProgressAfter(int wins) const;
+    Progress ProgressAfter(std::int64_t wins) const;
     void OnVictory();
     void OfferSkin();
     void Unlock();
