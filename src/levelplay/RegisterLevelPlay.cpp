@@ -8,6 +8,9 @@
 #include "levelplay/pins/PinEvent.h"
 #include "levelplay/pins/RagdollActivator.h"
 #include "levelplay/pins/StrikeGroup.h"
+#include "levelplay/player/Booster.h"
+#include "levelplay/player/BoosterShotAdd.h"
+#include "levelplay/player/BoostersController.h"
 #include "levelplay/player/Canon.h"
 #include "levelplay/player/PlayerInput.h"
 #include "levelplay/player/PlayerInstance.h"
@@ -20,7 +23,14 @@
 #include "levelplay/props/Hydrant.h"
 #include "levelplay/props/RayFireDistruction.h"
 #include "levelplay/skins/SkinMaterial.h"
+#include "levelplay/skins/SkinProgressor.h"
 #include "levelplay/skins/SkinsController.h"
+#include "levelplay/ui/Billboard.h"
+#include "levelplay/ui/ControlTutorialUiController.h"
+#include "levelplay/ui/EventToAction.h"
+#include "levelplay/ui/ScreenControl.h"
+#include "levelplay/ui/SendGlobalEvent.h"
+#include "levelplay/ui/SoundControl.h"
 
 void RegisterLevelPlay(engine::TypeRegistry& types) {
     types.Add<DefeatChecker, LevelLoader, LevelsList, SceneController>();
@@ -28,4 +38,7 @@ void RegisterLevelPlay(engine::TypeRegistry& types) {
     types.Add<PinCounter, PinEvent, RagdollActivator, StrikeGroup>();
     types.Add<Barrel, Destructable, Hydrant, RayFireDistruction>();
     types.Add<SkinMaterial, SkinsController>();
+    types.Add<Booster, BoosterShotAdd, BoostersController, SkinProgressor>();
+    types.Add<Billboard, ControlTutorialUiController, EventToAction, ScreenControl, SendGlobalEvent,
+              SoundControl>();
 }
