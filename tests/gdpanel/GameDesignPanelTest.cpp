@@ -1,3 +1,6 @@
+#include <clocale>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/World.h"
@@ -74,7 +77,8 @@ namespace {
 
 class GameDesignPanelTest : public testing::Test {
 protected:
-    explicit GameDesignPanelTest(bool developer = true) : app({.developer = developer}) {
+    GameDesignPanelTest() : app({.developer = true}) {
+        setenv("LC_ALL", "C", 1);
         app.Register<Balance, Gun, Oddities>();
         app.WriteData("Easy", R"({"class": "Balance", "gravity": 9.5})");
         tools = SpawnTools();
@@ -105,10 +109,6 @@ protected:
     GameApp app;
     Finger finger{app};
     Ref<GameObject> tools;
-};
-
-struct StoreBuildTest : GameDesignPanelTest {
-    StoreBuildTest() : GameDesignPanelTest(false) {}
 };
 
 }  // namespace
@@ -164,6 +164,23 @@ TEST_F(GameDesignPanelTest, RefusedTextChangesNothingAndLeavesTheEditorOpen) {
     finger.Tap("shots/Edit");
     EXPECT_FALSE(Finger::Sees("shots/Input"));
     EXPECT_EQ(gun->shots, 5);
+}
+
+TEST_F(GameDesignPanelTest, NumbersFollowTheUsersLocaleAndNothingElseDoes) {
+    const TemporaryFolder locales;
+    const std::string compile =
+        fmt::format("localedef -i de_DE -f ISO-8859-1 '{}/de_DE'", locales.Path().string());
+    ASSERT_EQ(std::system(compile.c_str()), 0);
+    setenv("LOCPATH", locales.Path().c_str(), 1);
+    setenv("LC_ALL", "de_DE", 1);
+
+    const Ref<Gun> gun = SpawnGun();
+    finger.Tap("OpenPanel");
+    EXPECT_EQ(TextsIn("force"), (Texts{"force", "12,5"}));
+    Edit("force", "1.000,25");
+    EXPECT_EQ(gun->force, 1000.25f);
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    unsetenv("LOCPATH");
 }
 
 TEST_F(GameDesignPanelTest, ShowsOneLevelOfTheTreeAtATime) {
@@ -236,6 +253,18 @@ TEST_F(GameDesignPanelTest, ItsOneButtonOpensTheLogWhichFollowsTheNewestLines) {
     EXPECT_TRUE(Finger::Sees("OpenLog"));
 }
 
-TEST_F(StoreBuildTest, HasNoWayIntoThePanel) {
-    EXPECT_FALSE(Finger::Sees("OpenPanel"));
+TEST(ShippedGame, OnlyADeveloperBuildLeadsToThePanelAndTheLog) {
+    for (const bool developer : {false, true}) {
+        GameApp app({.developer = developer});
+        app.Launch();
+        app.RunFor(1);
+        ASSERT_EQ(Finger::Sees("OpenPanel"), developer);
+        if (!developer) continue;
+
+        Finger finger(app);
+        finger.Tap("OpenPanel");
+        finger.Tap("OpenLog");
+        EXPECT_TRUE(Finger::Sees("LogWindow"));
+        EXPECT_EQ(app.Errors(), Texts{});
+    }
 }

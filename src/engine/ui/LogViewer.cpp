@@ -13,17 +13,12 @@ void LogViewer::Describe(TypeBuilder<LogViewer>& type) {
     type.Field("line", &LogViewer::line);
     type.Field("warningColor", &LogViewer::warningColor);
     type.Field("errorColor", &LogViewer::errorColor);
-    type.Method("Close", &LogViewer::Close);
 }
 
 void LogViewer::Open() {
     window->SetActive(true);
     AddNewLines();
     scrollView->ScrollTo(scrollView->MaxOffset());
-}
-
-void LogViewer::Close() {
-    window->SetActive(false);
 }
 
 void LogViewer::OnFrame() {

@@ -12,7 +12,6 @@ public:
     static void Describe(TypeBuilder<LogViewer>& type);
 
     void Open();
-    void Close();
 
 private:
     void OnFrame() override;
