@@ -175,7 +175,7 @@ TEST_F(CombatTest, ADodgedBulletExpiresAndAVanishedTargetDrawsNone) {
 }
 
 TEST_F(CombatTest, ZombiesBreakCratesAndMoveOn) {
-    const ObjectRef zombie = Place("Zombie", 0, 0);
+    Place("Zombie", 0, 0);
     const ObjectRef crate = Place("SupplyCrate", 0, 3);
     const ObjectRef man = Dummy(0, -6, 1);
     TimeUntil([&] { return HpOf(man) == 0; });
