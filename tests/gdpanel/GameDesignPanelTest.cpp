@@ -7,6 +7,7 @@
 #include "engine/ui/LogHistory.h"
 #include "gdpanel/GDPanelExposeAttribute.h"
 #include "gdpanel/GameDesignPanel.h"
+#include "support/AllocationCounter.h"
 #include "support/Finger.h"
 #include "support/GameApp.h"
 
@@ -217,6 +218,16 @@ TEST_F(GameDesignPanelTest, ShowsOneLevelOfTheTreeAtATime) {
     finger.Tap("Lower");
     finger.Tap("Reset");
     EXPECT_EQ(Oddities::shared, 0);
+}
+
+TEST_F(GameDesignPanelTest, AnOpenPanelAllocatesNothingWhileIdle) {
+    SpawnGun();
+    finger.Tap("OpenPanel");
+    finger.Tap("shots/Edit");
+    app.Step(2);
+    const AllocationCounter idle;
+    app.Step(30);
+    EXPECT_EQ(idle.Count(), 0u);
 }
 
 TEST_F(GameDesignPanelTest, RowsOutliveTheirObject) {
