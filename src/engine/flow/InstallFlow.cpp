@@ -1,6 +1,7 @@
 #include "engine/flow/InstallFlow.h"
 
 #include "engine/Application.h"
+#include "engine/flow/ClickSound.h"
 #include "engine/flow/FlowController.h"
 #include "engine/flow/LoadSceneNode.h"
 #include "engine/flow/LoopMotion.h"
@@ -12,7 +13,7 @@
 namespace engine {
 
 void InstallFlow(Application& app) {
-    app.Types().Add<View, LoopMotion, Progressor, ProgressFill, ProgressText>();
+    app.Types().Add<View, ClickSound, LoopMotion, Progressor, ProgressFill, ProgressText>();
     app.Types().Add<FlowController, FlowGraph, StartNode, LoadSceneNode>();
 }
 
