@@ -46,16 +46,17 @@ TEST(Figures, APlantedFootKeepsUpWithTheGround) {
         app.RunFor(0.5);
 
         // The foot is planted while it passes backwards below the hips.
-        std::vector<float> speeds;
+        float distance = 0;
+        float seconds = 0;
         for (int step = 0; step < 70; ++step) {
-            const Vec3 before = RightSole(*figure);
+            const float before = RightSole(*figure).z;
             app.StepPhysics();
-            const Vec3 after = RightSole(*figure);
-            if (before.z >= 0 && after.z < 0) speeds.push_back((before.z - after.z) / Time::FixedDelta);
+            const float after = RightSole(*figure).z;
+            if (after >= before || std::abs(after) > 0.2f) continue;
+            distance += before - after;
+            seconds += Time::FixedDelta;
         }
-        EXPECT_FALSE(speeds.empty());
-        EXPECT_THAT(speeds, testing::Each(testing::FloatNear(groundSpeed, 0.2f * groundSpeed)))
-            << name << gait;
+        EXPECT_NEAR(distance / seconds, groundSpeed, 0.15f * groundSpeed) << name << gait;
     }
 }
 
