@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "support/LoopbackServer.h"
 #include "support/TemporaryFolder.h"
 
 using namespace engine;
@@ -60,6 +61,7 @@ TEST_F(Program, AScriptThatFailsOrMakesNoSenseNamesItsLine) {
         {"wait soon", CannotStart, "expected a number"},
         {"wait nan", CannotStart, "expected a number"},
         {"down 1 2 3", CannotStart, "too many words"},
+        {"ads sometimes", CannotStart, "expected reward, close, fail or nofill"},
         {"network maybe", CannotStart, "expected on or off"},
     };
     for (const auto& [script, code, message] : cases) {
@@ -124,6 +126,40 @@ TEST_F(Program, ProgressSurvivesARestartOnEitherRoadIntoTheGame) {
     EXPECT_EQ(Play(fmt::format("until OnLevelStart 1 5\n{}until OnVictory 10", ONE_SHOT)), Success);
     EXPECT_EQ(Play("until OnLevelStart 2 5"), Success);
     EXPECT_EQ(Play("wait 3\ntap RestartButton", {"--scene", "Game"}), Success);
+}
+
+class ProgramWithGameApi : public Program {
+protected:
+    ProgramWithGameApi() { setenv("PINFALL_GAME_API_URL", (server.Address() + "/v").c_str(), 1); }
+    ~ProgramWithGameApi() override { unsetenv("PINFALL_GAME_API_URL"); }
+
+    LoopbackServer server;
+};
+
+TEST_F(ProgramWithGameApi, SendsASessionAtBackgroundAndAtQuit) {
+    server.Answer("rubbish", 500);
+    EXPECT_EQ(Play("until OnLevelStart 5\nwait 1\nbackground 60\nwait 1"), Success);
+
+    std::vector<std::string> bodies;
+    for (const auto& request : server.Received()) bodies.push_back(request.target + " " + request.body);
+    const auto session = [](const char* games) {
+        return AllOf(testing::StartsWith("/v6/analytics/session {"), HasSubstr(games));
+    };
+    EXPECT_THAT(bodies, UnorderedElementsAre(session(R"("games":[{"level":1,"score":0.0,"status":"START")"),
+                                             session(R"("games":[])")));
+}
+
+TEST_F(ProgramWithGameApi, AnImportLeavesDataThatPassTheCheck) {
+    const std::string data =
+        DataWith("resources/BVConfigData.json", R"({"class": "BVConfig", "gameBvId": "g"})");
+    EXPECT_EQ(Run({"--data", data, "--import-config"}), StepOrCheckFailed);
+    EXPECT_THAT(lines, Contains(HasSubstr("Impossible to import config")));
+
+    server.Answer(
+        R"({"data": {"name": "G", "google_services_android": "{\"a\": 1}", "google_services_ios": "<plist/>"}})");
+    EXPECT_EQ(Run({"--data", data, "--import-config"}), Success);
+    EXPECT_TRUE(std::filesystem::exists(data + "/Larchwood/GoogleService-Info.plist"));
+    EXPECT_EQ(Run({"--data", data, "--check-data"}), Success);
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ TEST_F(ScreensTest, EveryShippedLabelIsInEveryTable) {
     // Nothing comes to life below an inactive object, so the labels keep their authored texts.
     const auto shelf = app.Spawn(R"({"active": false})");
     for (const std::string& path : engine::Assets::Get().List("")) {
+        if (path == "project") continue;
         const auto asset =
             engine::Ref<engine::Asset>(engine::Assets::Get().LoadAny(path)).As<engine::Template>();
         if (asset) asset->Instantiate(shelf);

@@ -6,6 +6,7 @@ namespace BrevantCorp::Larchwood {
 
 void ProviderFile::Describe(engine::TypeBuilder<ProviderFile>& type) {
     type.Folder("Larchwood");
+    type.FileExtension(".plist");
 }
 
 }  // namespace BrevantCorp::Larchwood
