@@ -4,6 +4,7 @@
 #include "framework/flow/GlobalEventPortalNode.h"
 #include "framework/flow/ScreenNode.h"
 #include "framework/interface/PrototypeTextCounter.h"
+#include "framework/interface/TextCounter.h"
 #include "framework/miscellaneous/DebugMark.h"
 #include "framework/miscellaneous/GameStartPoint.h"
 #include "framework/miscellaneous/InspectorComment.h"
@@ -48,7 +49,7 @@ void RegisterFramework(engine::TypeRegistry& types) {
     // The order of the resource classes is the order in which they are looked up.
     types.Add<Resources::ResourcesSystem, Resources::Resource, Utilities::PlayerPrefsResource,
               Progress::ProgressLevel, Progress::XP>();
-    types.Add<Kelvane::Interface::PrototypeTextCounter>();
+    types.Add<Kelvane::Interface::PrototypeTextCounter, Kelvane::Interface::TextCounter>();
     types
         .Add<engine::ScreenNode, engine::GlobalEventPortalNode, engine::KelvaneExtensions::GlobalEventNode>();
 }
