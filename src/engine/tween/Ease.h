@@ -6,11 +6,10 @@
 
 namespace engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack };
+enum class Ease { Linear, OutQuad, InOutQuad, OutBack };
 
 constexpr auto EnumMembers(Ease) {
     return std::to_array<EnumMember<Ease>>({{"Linear", Ease::Linear},
-                                            {"InQuad", Ease::InQuad},
                                             {"OutQuad", Ease::OutQuad},
                                             {"InOutQuad", Ease::InOutQuad},
                                             {"OutBack", Ease::OutBack}});
@@ -22,8 +21,6 @@ constexpr float Eased(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear:
             break;
-        case Ease::InQuad:
-            return t * t;
         case Ease::OutQuad:
             return 1 - left * left;
         case Ease::InOutQuad:

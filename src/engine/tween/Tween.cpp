@@ -64,11 +64,6 @@ Tween Tween::LocalRotate(Ref<GameObject> target, Quat to, float seconds) {
                  BeginBlend(target, &GameObject::LocalRotation, &GameObject::SetLocalRotation, to));
 }
 
-Tween Tween::Scale(Ref<GameObject> target, Vec3 to, float seconds) {
-    return Tween(target, seconds,
-                 BeginBlend(target, &GameObject::LocalScale, &GameObject::SetLocalScale, to));
-}
-
 Tween& Tween::Then(Tween next) {
     lastStart = length;
     return With(std::move(next));

@@ -32,7 +32,6 @@ public:
     /// Rotations take the shorter way.
     static Tween Rotate(Ref<GameObject> target, Quat to, float seconds);
     static Tween LocalRotate(Ref<GameObject> target, Quat to, float seconds);
-    static Tween Scale(Ref<GameObject> target, Vec3 to, float seconds);
 
     /// For anything with `Alpha` and `SetAlpha`.
     template <class T>

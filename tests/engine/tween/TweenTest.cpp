@@ -46,7 +46,7 @@ TEST_F(TweenTest, ASequenceStartsEachChangeFromWhereTheLastEnded) {
 TEST_F(TweenTest, OneLongFrameFinishesEveryChangeInOrderAndOnlyUnscaledOnesRunAtScaleZero) {
     Time::SetScale(0);
     int calls = 0;
-    Tween::Scale(object, Vec3{2}, 0.1f).Play();
+    Tween::Rotate(object, FromEuler({0, 90, 0}), 0.1f).Play();
     Tween::Move(object, Vec3{1}, 1)
         .Then(Tween::Call(object, [&] { ++calls; }))
         .Then(Tween::Move(object, Vec3{5}, 1))
@@ -56,7 +56,7 @@ TEST_F(TweenTest, OneLongFrameFinishesEveryChangeInOrderAndOnlyUnscaledOnesRunAt
     app.Step();
     EXPECT_EQ(object->Position(), Vec3(5));
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(object->LocalScale(), Vec3(1));
+    EXPECT_EQ(object->Rotation(), NoRotation);
 }
 
 TEST_F(TweenTest, EndsWithItsTargetItsStopOrItsException) {
@@ -69,14 +69,14 @@ TEST_F(TweenTest, EndsWithItsTargetItsStopOrItsException) {
     selfStopping = Tween::Value(object, 0, 1, 9, [&](float) {
                        ++calls;
                        selfStopping.Stop();
-                       for (int i = 0; i < 20; ++i) Tween::Scale(object, Vec3{2}, 0).Play();
+                       for (int i = 0; i < 20; ++i) Tween::Move(object, Vec3{2}, 0).Play();
                    }).Play();
     doomed->Destroy();
     app.Step(3);
 
     EXPECT_FALSE(orphan || failing || selfStopping);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(object->LocalScale(), Vec3(2));
+    EXPECT_EQ(object->Position(), Vec3(2));
     EXPECT_EQ(app.Errors(), std::vector<std::string>{"Mover: no"});
 }
 
