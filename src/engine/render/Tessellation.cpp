@@ -9,7 +9,7 @@ namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
 constexpr float SMALLEST_SIZE = 1e-4f;
-constexpr float SMALLEST_SHADOW_CASTER = 0.14f;
+constexpr float SMALLEST_SHADOW_CASTER = 0.19f;
 
 /// A point of the outline that is turned around the y axis. x is the radius, 0.5 at the shape's full width.
 struct ProfilePoint {
@@ -22,7 +22,7 @@ int SidesOf(const ModelShape& shape, Detail detail) {
     const float width = std::max(shape.size.x, shape.size.z);
     const int bySize = std::min(2 * static_cast<int>(std::lround(1.6f + 5.2f * std::sqrt(width))), 20);
     const int sides = shape.sides > 0 ? std::max(shape.sides, 3) : std::max(bySize, 6);
-    return detail == Detail::Full ? sides : std::min(sides, std::max(sides * 2 / 3, 5));
+    return detail == Detail::Full ? sides : std::min(sides, std::max(sides * 3 / 5, 5));
 }
 
 /// Adds part of an ellipse; the angles are in half turns, from -0.5 at the bottom to 0.5 at the top.
@@ -43,7 +43,7 @@ void AddStraight(Profile& profile, Vec2 from, Vec2 to) {
 Profile ProfileOf(const ModelShape& shape, int sides) {
     const float top = shape.size.y / 2;
     const float width = std::min(shape.size.x, shape.size.z);
-    const int quarterSteps = std::max(sides / 4, 2);
+    const int quarterSteps = sides < 6 ? 1 : std::max(sides / 4, 2);
     Profile profile;
     if (shape.shape == ShapeKind::Sphere) {
         AddArc(profile, {0, 0}, {0.5f, top}, -0.5f, 0.5f, std::max(sides / 2, 3));
