@@ -158,6 +158,21 @@ TEST_F(GameApiTest, AnswersComeOnePerFrameInOrderAndOnlyOnceEvenIfTheyThrow) {
     app.ClearLog();
 }
 
+TEST_F(GameApiTest, TheRequestLogLeavesOutTheBaseAddress) {
+    Boot();
+    Config().activeLogs = BVLogCategories::LWRequests;
+    server.Answer("", 503);
+    RequestManager& requests = *Facade().requestManager();
+    requests.SendPost(requests.GetUrlEmpty("a"), "{}", nullptr);
+    requests.SendGet(requests.GetUrlEmpty("b"), [](const auto&) {});
+    AwaitAnswers();
+    app.Step();
+    for (const std::string line : {"[POST] 6/a = {}", "[GET] 6/b", "[GET][ERROR] 6/b HTTP 503"}) {
+        EXPECT_EQ(app.Logged("[Larchwood - Request]" + line), 1) << line;
+    }
+    EXPECT_EQ(app.Logged(server.Address()), 0);
+}
+
 TEST_F(GameApiTest, AHouseAdCannotChangeTheQueryThatReportsIt) {
     Boot();
     Ads& box = *BaseManager::CROSSPROMO;

@@ -92,9 +92,13 @@ void AdsManager::InitAds() {
     InitializeRewardedAds();
 }
 
+const std::string& AdsManager::DATA_PRIVACY_URL() {
+    return PublisherSettings::Instance().DATA_PRIVACY_URL;
+}
+
 void AdsManager::DisplayGDPR() {
     AdMediationSdk::Get().ShowConsentFlow([](const std::optional<services::AdError>& error) {
-        if (!error) engine::Network::OpenUrl(PublisherSettings::Instance().DATA_PRIVACY_URL);
+        if (!error) engine::Network::OpenUrl(DATA_PRIVACY_URL());
     });
 }
 
@@ -109,8 +113,9 @@ void AdsManager::InitializeBannerAds() {
     services::AdEvents& events = sdk.Events(AdFormat::Banner);
     events.OnClicked.Add(this, [](auto&...) { BVMANAGER->analyticsManager()->BannerClick(); });
     events.OnLoaded.Add(this, [](auto&...) { BVMANAGER->analyticsManager()->BannerShow(); });
-    TrackRevenue(events, &AnalyticsRecords::SessionData::ads_banner);
+    RecordRevenue(events, &AnalyticsRecords::SessionData::ads_banner);
     HideBanner(false);
+    events.OnRevenuePaid.Add(this, &AdsManager::ReportRevenue);
 }
 
 void AdsManager::HideBanner(bool hide) {
@@ -133,10 +138,9 @@ void AdsManager::SetBannerTransparency() {
     iBanner->SetColor(engine::Color(transparent ? 0 : 1));
 }
 
-void AdsManager::TrackRevenue(services::AdEvents& events, AdList list) {
+void AdsManager::RecordRevenue(services::AdEvents& events, AdList list) {
     events.OnRevenuePaid.Add(this, [this, list](const std::string& adUnitId, const AdInfo& adInfo) {
         (BVMANAGER->analyticsManager()->GetSession().*list).push_back(OnAdRevenuePaidEvent(adUnitId, adInfo));
-        ReportRevenue(adUnitId, adInfo);
     });
 }
 

@@ -20,6 +20,9 @@ class AdsManager final : public BaseManager {
 public:
     static void Describe(engine::TypeBuilder<AdsManager>& type);
 
+    /// The publisher's privacy page, from `PublisherSettings`.
+    static const std::string& DATA_PRIVACY_URL();
+
     /// Tells whether an ad will be shown. `action` runs at once when the request is refused, as the first of
     /// every launch is, and otherwise when the ad has closed or failed to appear. A `delai` of 0 or more
     /// shows a waiting overlay, for that much game time; `force` ignores the interval between interstitials.
@@ -35,8 +38,9 @@ public:
     void SetInterstitialVisible(bool visible) { _interstitialVisible = visible; }
     bool rewardedVisible() const { return _rewardedVisible; }
     void SetRewardedVisible(bool visible) { _rewardedVisible = visible; }
-    /// The unscaled seconds left before the next interstitial.
+    /// The unscaled seconds left before the next interstitial. Setting them has no effect.
     float delayInterstitial() const { return _delayInterstitial; }
+    void SetDelayInterstitial(float) {}
 
     void TimeScaleOff();
     void TimeScaleOn();
@@ -100,8 +104,8 @@ private:
 
     void InitializeBannerAds();
     void SetBannerTransparency();
-    /// From here on each paid event goes into that list of the session, and then to the analytics provider.
-    void TrackRevenue(services::AdEvents& events, AdList list);
+    /// From here on each paid event goes into that list of the session.
+    void RecordRevenue(services::AdEvents& events, AdList list);
     void ReportRevenue(const std::string& adUnitId, const services::AdInfo& adInfo);
 
     bool _rewardedVisible = false;

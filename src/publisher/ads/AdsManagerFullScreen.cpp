@@ -47,7 +47,8 @@ void AdsManager::InitializeInterstitialAds() {
     events.OnDisplayed.Add(this, [this](auto&...) { OnInterstitialDisplayed(); });
     events.OnClicked.Add(this, [](auto&...) { BVMANAGER->analyticsManager()->InterstitialClick(); });
     events.OnHidden.Add(this, [this](auto&...) { OnInterstitialHidden(); });
-    TrackRevenue(events, &AnalyticsRecords::SessionData::ads_interstitial);
+    RecordRevenue(events, &AnalyticsRecords::SessionData::ads_interstitial);
+    events.OnRevenuePaid.Add(this, &AdsManager::ReportRevenue);
     LoadInterstitial();
 }
 
@@ -122,7 +123,8 @@ void AdsManager::InitializeRewardedAds() {
     events.OnClicked.Add(this, [](auto&...) { BVMANAGER->analyticsManager()->RewardedClick(); });
     events.OnReceivedReward.Add(this, [this](auto&...) { _finishRewarded = true; });
     events.OnHidden.Add(this, [this](auto&...) { OnRewardedHidden(); });
-    TrackRevenue(events, &AnalyticsRecords::SessionData::ads_rewarded);
+    RecordRevenue(events, &AnalyticsRecords::SessionData::ads_rewarded);
+    events.OnRevenuePaid.Add(this, &AdsManager::ReportRevenue);
     LoadRewardedAd();
 }
 

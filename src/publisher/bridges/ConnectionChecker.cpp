@@ -8,15 +8,17 @@ void ConnectionChecker::Describe(engine::TypeBuilder<ConnectionChecker>& type) {
 }
 
 void ConnectionChecker::OnCreate() {
-    Apply(engine::Network::IsReachable());
+    lastState = engine::Network::IsReachable();
+    Apply(lastState);
 }
 
 void ConnectionChecker::OnFrame() {
     const bool state = engine::Network::IsReachable();
-    if (state != lastState) Apply(state);
+    if (state == lastState) return;
+    Apply(state);
+    lastState = state;
 }
 
 void ConnectionChecker::Apply(bool state) {
-    lastState = state;
     (state ? OnHasConnection : OnNoConnection).Invoke();
 }

@@ -43,14 +43,14 @@ void BVConfig::Describe(engine::TypeBuilder<BVConfig>& type) {
     imported("AndroidInterstitial", &BVConfig::AndroidInterstitial);
     imported("AndroidRewarded", &BVConfig::AndroidRewarded);
     imported("AndroidBanner", &BVConfig::AndroidBanner);
-    imported("AmazonIosAppID", &BVConfig::AmazonIosAppID);
-    imported("AmazonIosInterstitial", &BVConfig::AmazonIosInterstitial);
-    imported("AmazonIosRewarded", &BVConfig::AmazonIosRewarded);
-    imported("AmazonIosBanner", &BVConfig::AmazonIosBanner);
-    imported("AmazonAndroidAppID", &BVConfig::AmazonAndroidAppID);
-    imported("AmazonAndroidInterstitial", &BVConfig::AmazonAndroidInterstitial);
-    imported("AmazonAndroidRewarded", &BVConfig::AmazonAndroidRewarded);
-    imported("AmazonAndroidBanner", &BVConfig::AmazonAndroidBanner);
+    imported("AmazonIosAppID", &BVConfig::AmazonIosAppID).Mark(HiddenField{});
+    imported("AmazonIosInterstitial", &BVConfig::AmazonIosInterstitial).Mark(HiddenField{});
+    imported("AmazonIosRewarded", &BVConfig::AmazonIosRewarded).Mark(HiddenField{});
+    imported("AmazonIosBanner", &BVConfig::AmazonIosBanner).Mark(HiddenField{});
+    imported("AmazonAndroidAppID", &BVConfig::AmazonAndroidAppID).Mark(HiddenField{});
+    imported("AmazonAndroidInterstitial", &BVConfig::AmazonAndroidInterstitial).Mark(HiddenField{});
+    imported("AmazonAndroidRewarded", &BVConfig::AmazonAndroidRewarded).Mark(HiddenField{});
+    imported("AmazonAndroidBanner", &BVConfig::AmazonAndroidBanner).Mark(HiddenField{});
 
     // The former names of two fields, so that older files still load.
     type.Field("BannerDisplayOnInit", &BVConfig::UseBanners);

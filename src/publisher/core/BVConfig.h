@@ -30,7 +30,9 @@ public:
     /// The asset "BVConfigData" of the built-in resources; empty when it is missing.
     static engine::Ref<BVConfig> Create();
     static void LogWarning(const std::string& msg);
+    /// The device's unique identifier. Setting it has no effect.
     static std::string deviceKey();
+    static void SetDeviceKey(const std::string&) {}
     static std::string GetAndroidId();
 
     /// Fetches this game's settings from the game API, blocking, and writes them into the asset and its file.

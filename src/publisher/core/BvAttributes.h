@@ -28,6 +28,9 @@ struct BvEnumShowAttribute {
 /// The field is shown but cannot be edited.
 struct BvReadOnlyAttribute {};
 
+/// The field is stored but not shown.
+struct HiddenField {};
+
 /// The field holds one of the project's tags.
 struct BvTagSelectorAttribute {
     bool UseDefaultTagFieldDrawer = false;

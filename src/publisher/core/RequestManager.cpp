@@ -17,6 +17,17 @@ using engine::PercentEncode;
 
 namespace BrevantCorp::Larchwood {
 
+namespace {
+
+/// An address as the log shows it: the configured base addresses are never written there.
+std::string WithoutBase(const std::string& url) {
+    const PublisherSettings& settings = PublisherSettings::Instance();
+    const auto matched = [&url](const std::string& base) { return url.starts_with(base) ? base.size() : 0; };
+    return url.substr(std::max(matched(settings.URL_PROD), matched(settings.URL_DEV)));
+}
+
+}  // namespace
+
 void RequestManager::Describe(engine::TypeBuilder<RequestManager>& type) {
     type.Base<BaseManager>();
     type.ExecutionOrder(-15);
@@ -41,7 +52,8 @@ void RequestManager::OnFrame() {
 
     if (request->Failed()) {
         action(std::nullopt);
-        DebugLog(fmt::format("[{}][ERROR] {} {}", request->Method(), request->Url(), request->Error()));
+        DebugLog(fmt::format("[{}][ERROR] {} {}", request->Method(), WithoutBase(request->Url()),
+                             request->Error()));
     } else {
         action(request->Answer());
     }
@@ -64,13 +76,13 @@ std::string RequestManager::GetUrl(const std::string& path, const std::string& g
 void RequestManager::SendPost(const std::string& uri, const std::string& data, OnComplete action) {
     const auto request = engine::Network::Http().Post(uri, data, "application/json");
     if (action) _requests.push_back({request, std::move(action)});
-    DebugLog("[POST] " + uri + " = " + data);
+    DebugLog("[POST] " + WithoutBase(uri) + " = " + data);
 }
 
 void RequestManager::SendGet(const std::string& uri, OnComplete action) {
     const auto request = engine::Network::Http().Get(uri);
     if (action) _requests.push_back({request, std::move(action)});
-    DebugLog("[GET] " + uri);
+    DebugLog("[GET] " + WithoutBase(uri));
 }
 
 std::string RequestManager::GetDeviceKey() const {

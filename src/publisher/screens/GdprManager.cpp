@@ -10,10 +10,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "publisher/ads/AdsManager.h"
 #include "publisher/core/BVDataManager.h"
 #include "publisher/core/BVManager.h"
 #include "publisher/core/BvAttributes.h"
-#include "publisher/core/PublisherSettings.h"
 
 namespace BrevantCorp::Larchwood {
 
@@ -79,7 +79,7 @@ void GdprManager::AddPartnerButton(const Privacy& privacy) {
     button->SetActive(true);
     button->GetComponentInChildren<engine::Text>()->SetText(privacy.label);
     button->GetComponent<engine::Button>()->OnClick.Add([link = privacy.link] {
-        engine::Network::OpenUrl(link.empty() ? PublisherSettings::Instance().DATA_PRIVACY_URL : link);
+        engine::Network::OpenUrl(link.empty() ? AdsManager::DATA_PRIVACY_URL() : link);
     });
 }
 
