@@ -10,4 +10,5 @@ if [[ $# -gt 0 && $1 != -* ]]; then
 fi
 
 tools/build.sh "$preset" all
+export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp
 ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"

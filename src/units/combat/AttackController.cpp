@@ -58,11 +58,15 @@ Routine AttackController::AttackLoop() {
     co_await WaitPhysicsStep{};
     co_await WaitPhysicsStep{};
     while (true) {
-        UpdateTarget();
-        UpdateHandler();
-        if (operateHandler) (this->*operateHandler)();
+        StepAttack();
         co_await WaitPhysicsStep{};
     }
+}
+
+void AttackController::StepAttack() {
+    UpdateTarget();
+    UpdateHandler();
+    if (operateHandler) (this->*operateHandler)();
 }
 
 void AttackController::UpdateTarget() {

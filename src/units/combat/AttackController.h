@@ -48,6 +48,9 @@ private:
     static constexpr float ATTACK_ANGLE = 1.0f;
 
     engine::Routine AttackLoop();
+    /// One physics step of the loop. Kept out of the coroutine, where g++ 12's undefined-behaviour check
+    /// takes `this` for null in a call through a member pointer.
+    void StepAttack();
     void UpdateTarget();
     void UpdateHandler();
     void FollowHandler();

@@ -22,6 +22,11 @@ protected:
         weapon->OnStateChanged.Add([this](Weapon::WeaponState state) { states.push_back(state); });
         Listen(unit);
     }
+    /// The weapon's listener writes into this fixture, which goes before the world does.
+    void TearDown() override {
+        if (unit) unit->DestroyNow();
+        Yard::TearDown();
+    }
 
     TargetsRadar& Radar(std::string_view name) {
         return *unit->FindDescendant(name)->GetComponent<TargetsRadar>();
