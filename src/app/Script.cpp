@@ -104,6 +104,9 @@ std::function<void(ScriptedPlayer&)> ParseStep(std::string_view verb, Words& wor
         const services::AdOutcome outcome = ParseAdOutcome(words.Rest());
         return [outcome](Player&) { services::LocalAds::Get().SetUnattended(outcome); };
     }
+    if (verb == "settled") {
+        return [view = words.Rest()](Player& player) { player.ExpectSettled(view); };
+    }
     if (verb == "shot") return [file = words.Rest()](Player& player) { player.TakeScreenshot(file); };
     if (verb == "digest") return &Player::LogDigest;
     throw std::runtime_error("unknown step");

@@ -2,10 +2,12 @@
 
 #include <bit>
 
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
+#include "levelplay/ui/SoundControl.h"
 
 using namespace engine;
 
@@ -83,6 +85,15 @@ void ScriptedPlayer::TypeAndConfirm(std::string text) {
     Input::QueueText(std::move(text));
     Input::QueueKey(EditKey::Confirm);
     RunUntilInputIsSeen();
+}
+
+void ScriptedPlayer::ExpectSettled(std::string_view view) const {
+    if (Time::Scale() != 1) throw std::runtime_error(fmt::format("the time scale is {}", Time::Scale()));
+    const float chosen = SoundControl::IsSoundOn() ? 1 : 0;
+    if (Audio::ListenerVolume() != chosen) {
+        throw std::runtime_error(fmt::format("the volume is {}, not {}", Audio::ListenerVolume(), chosen));
+    }
+    if (!EventSystem::FindTapPoint(view)) throw std::runtime_error("that is hidden or covered");
 }
 
 void ScriptedPlayer::TakeScreenshot(const std::filesystem::path& file) {

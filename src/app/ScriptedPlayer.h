@@ -23,6 +23,10 @@ public:
     void Tap(std::string_view name);
     void TypeAndConfirm(std::string text);
 
+    /// Throws unless time runs at its normal speed, the volume is what the player chose, and the named
+    /// interface object is in sight with nothing over it.
+    void ExpectSettled(std::string_view view) const;
+
     void LeaveApplication(double seconds) { loop.StayInBackground(seconds); }
     void TakeScreenshot(const std::filesystem::path& file);
     /// Logs a hash of every active object's pose.

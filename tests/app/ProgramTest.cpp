@@ -63,6 +63,12 @@ TEST_F(Program, AScriptThatFailsOrMakesNoSenseNamesItsLine) {
         {"down 1 2 3", CannotStart, "too many words"},
         {"ads sometimes", CannotStart, "expected reward, close, fail or nofill"},
         {"network maybe", CannotStart, "expected on or off"},
+        {"until OnLevelStart 10\nwait 1\nsettled PlayView", Success, "OnLevelStart 1"},
+        {"ads reward\nuntil OnLevelStart 10\nwait 1\ntap BoosterButton\nwait 0.2\nsettled PlayView",
+         StepOrCheckFailed, "script.txt:6: settled PlayView: the time scale is 0"},
+        {"until OnLevelStart 10\nwait 1\ntap SettingsButton\nsettled PlayView", StepOrCheckFailed,
+         "settled PlayView: that is hidden or covered"},
+        {"settled", CannotStart, "a word is missing"},
     };
     for (const auto& [script, code, message] : cases) {
         EXPECT_EQ(Play(script), code) << script;

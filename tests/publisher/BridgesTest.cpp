@@ -30,4 +30,21 @@ TEST_F(BridgesTest, OnlyTheFirstSceneOfALaunchAsksForAnInterstitialUnprompted) {
     EXPECT_EQ(app.Logged("Interstitial displayed"), 1);
 }
 
+TEST_F(BridgesTest, EachRequestIsAnsweredOnceWhenTwoComeInOneFrame) {
+    Launch(AdOutcome::Close);
+    app.RunFor(20);
+    int ends = 0;
+    const auto events = Kelvane::Systems::GlobalEvents::GlobalEventsSystem::Instance();
+    events->Subscribe(GlobalEventType::InterstitialEnd, [&] { ++ends; });
+    events->Invoke(GlobalEventType::InterstitialStart);
+    events->Invoke(GlobalEventType::InterstitialStart);
+    EXPECT_EQ(ends, 0) << "the requests go out in the next frame";
+    app.Step(2);
+    EXPECT_EQ(ends, 1) << "the second is refused while the first is shown";
+    app.RunFor(1.5);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(app.Logged("Interstitial displayed"), 1);
+    ExpectScreen("PlayView");
+}
+
 }  // namespace

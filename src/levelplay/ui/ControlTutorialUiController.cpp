@@ -6,8 +6,7 @@
 using namespace Kelvane::Systems::GlobalEvents;
 
 engine::Task ControlTutorialUiController::AnnounceFirstTouch() {
-    do {
-        co_await engine::NextFrame{};
-    } while (!engine::Input::WentDown());
+    // A touch in the frame that made the hint counts too.
+    while (!engine::Input::WentDown()) co_await engine::NextFrame{};
     GlobalEventsSystem::Instance()->Invoke(GlobalEventType::ControlStart);
 }

@@ -24,10 +24,6 @@ constexpr AdHandler AD_HANDLERS[] = {
     {GlobalEventType::RewardedWatched, &SoundControl::UpdateListenerState},
 };
 
-bool IsSoundOn() {
-    return Preferences::GetInt(SOUND_ON_KEY, 1) != 0;
-}
-
 }  // namespace
 
 void SoundControl::Describe(engine::TypeBuilder<SoundControl>& type) {
@@ -47,6 +43,10 @@ void SoundControl::OnDestroy() {
     if (const auto events = GlobalEventsSystem::Instance()) {
         for (const auto& [event, method] : AD_HANDLERS) events->Unsubscribe(event, {this, method});
     }
+}
+
+bool SoundControl::IsSoundOn() {
+    return Preferences::GetInt(SOUND_ON_KEY, 1) != 0;
 }
 
 void SoundControl::SoundOn() {

@@ -11,6 +11,9 @@ class SoundControl final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<SoundControl>& type);
 
+    /// The player's choice, 1 unless switched off.
+    static bool IsSoundOn();
+
     void SoundOn();
     void SoundOff();
     /// Applies the stored choice.

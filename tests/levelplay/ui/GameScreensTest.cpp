@@ -24,6 +24,7 @@ TEST_F(GameScreensTest, TheHintGoesAtTheFirstTouchAndARestartReplaysTheLevel) {
     Tap("RestartButton");
     EXPECT_EQ(app.Logged("OnLevelStart 1"), 3);
     ExpectScreen("PlayView");
+    EXPECT_TRUE(Active("HintView")) << "the tap that restarted is not the first touch of the new level";
 }
 
 TEST_F(GameScreensTest, ABoosterIsTakenOnceAndKept) {

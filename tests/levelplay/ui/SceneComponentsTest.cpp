@@ -30,6 +30,14 @@ TEST_F(SceneComponents, TheTutorialAnnouncesOnlyTheFirstTouch) {
     Drag();
     Drag();
     EXPECT_EQ(results, "C");
+
+    Input::QueueFingerDown({200, 300});
+    app.Step();
+    app.Spawn(TUTORIAL);
+    EXPECT_EQ(results, "CC") << "a touch in the frame of its making";
+    Release();
+    Drag();
+    EXPECT_EQ(results, "CC");
 }
 
 TEST_F(SceneComponents, ABillboardFacesTheMainCamera) {
