@@ -49,14 +49,23 @@ fs::path PathOf(const engine::TypeInfo& type, const char* ending) {
     throw fs::filesystem_error(problem, path, std::error_code(errno, std::generic_category()));
 }
 
+/// Writes a temporary file beside `path` and renames it, so that a save that fails leaves the former file
+/// whole, and no temporary file behind.
 void ReplaceFile(const fs::path& path, const std::string& bytes) {
     const fs::path temporary = path.string() + ".tmp";
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(temporary.c_str(), "wb"),
-                                                               std::fclose);
-    const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    if (!written) ThrowFileError("cannot write", temporary);
-    fs::rename(temporary, path);
+    std::error_code failure;
+    {
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(temporary.c_str(), "wb"),
+                                                                   std::fclose);
+        const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+                             std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+        if (!written) failure = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+    }
+    if (!failure) fs::rename(temporary, path, failure);
+    if (!failure) return;
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw fs::filesystem_error("cannot save", path, failure);
 }
 
 std::string ReadFile(const fs::path& path) {

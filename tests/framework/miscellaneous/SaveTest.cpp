@@ -39,6 +39,15 @@ struct SaveTest : FrameworkTest {
         return {std::istreambuf_iterator<char>(file), {}};
     }
     void Write(const char* name, const std::string& bytes) { std::ofstream(app.Profile() / name) << bytes; }
+    /// The names of the save files and anything else that saving left in the profile.
+    std::vector<std::string> Files() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(app.Profile())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("Saves.")) names.push_back(name);
+        }
+        return names;
+    }
 
     Player player;
 };
@@ -75,6 +84,14 @@ TEST_F(SaveTest, ASaveThatRunsOutOfSpaceThrowsAndLeavesTheFormerFile) {
 
     EXPECT_EQ(JSONSerialized<Player>::LoadOrCreate().coins, 77);
     EXPECT_EQ(BFSerialized<Player>::LoadOrCreate().coins, 77);
+    EXPECT_THAT(Files(), testing::UnorderedElementsAre("Saves.Player.json", "Saves.Player.gd"));
+}
+
+TEST_F(SaveTest, ASaveThatCannotReplaceTheFormerFileThrowsAndLeavesItWhole) {
+    std::filesystem::create_directory(app.Profile() / "Saves.Player.json");
+    EXPECT_THROW(player.SaveToJSON(), std::filesystem::filesystem_error);
+    EXPECT_TRUE(std::filesystem::is_directory(app.Profile() / "Saves.Player.json"));
+    EXPECT_THAT(Files(), testing::ElementsAre("Saves.Player.json"));
 }
 
 TEST_F(SaveTest, ABadBinaryFileGivesTheErrorAndTheDefaults) {
