@@ -34,11 +34,16 @@ struct Needy : Component {
 struct StartUpTest : FrameworkTest {
     StartUpTest() { app.Register<BarRecorder, Needy>(); }
 
-    /// Starts the shipped initialization scene with changes to its systems.
-    bool StartsWith(const std::string& systems) {
+    /// Makes the shipped initialization scene, with changes to its systems, the one that the start-up uses.
+    void ChangeInitialization(const std::string& systems) {
         app.WriteData("scenes/Changed", R"({"template": "scenes/Initialization", "overrides": {
             "Progressor": {"components": {"BarRecorder": {}}}, "Kelvane": {"components": {)" +
                                             systems + "}}}}");
+        ScenesSettings::Required().InitializationScene = SceneField("Changed");
+    }
+
+    bool StartsWith(const std::string& systems) {
+        ChangeInitialization(systems);
         Scenes::Load("Changed");
         return Reaches("Game");
     }
@@ -118,15 +123,24 @@ TEST_F(StartUpTest, WithoutAutomaticLoadingTheBarWaitsAtTwoThirds) {
 }
 
 TEST_F(StartUpTest, ASceneOpenedDirectlyComesBackAfterTheStartUp) {
+    ChangeInitialization("");
     WriteSandbox(true);
+    const Ref<GameObject> survivor = GameObject::Create("Survivor");
+    survivor->KeepAcrossScenes();
     Scenes::Load("Sandbox");
-    ASSERT_TRUE(Reaches("Initialization"));
+    ASSERT_TRUE(Reaches("Changed"));
     EXPECT_TRUE(PlayModeController::IsForwardingToInitialization());
+    EXPECT_FALSE(survivor->IsActive());
     ASSERT_TRUE(Reaches("Sandbox"));
     app.RunFor(1);
     EXPECT_EQ(Scenes::ActiveName(), "Sandbox");
     EXPECT_FALSE(PlayModeController::IsForwardingToInitialization());
     EXPECT_THAT(app.Lines(), ElementsAre("info: created, start-up done: true"));
+    // The bar waits at two thirds for a scene that is not held.
+    EXPECT_THAT(BarRecorder::values,
+                testing::AllOf(testing::Contains(16), testing::Not(testing::Contains(24))));
+    EXPECT_EQ(BarRecorder::values.back(), 16);
+    EXPECT_FALSE(survivor->IsActive());
 }
 
 TEST_F(StartUpTest, ASceneThatDoesNotAskToComeBackGivesWayToTheFirst) {
