@@ -6,6 +6,7 @@
 #include "framework/miscellaneous/ScenesSettings.h"
 #include "framework/systems/loaders/LoadingSceneProgressTarget.h"
 #include "framework/systems/loaders/LoadingSceneProgressor.h"
+#include "support/AllocationCounter.h"
 
 using namespace engine;
 using namespace Kelvane::Miscellaneous;
@@ -72,6 +73,14 @@ TEST_F(StartUpTest, TheSystemsStartInOrderAndTheBarRunsThroughItsThirds) {
                     HasSubstr("RewardsSystem"), HasSubstr("ProgressSystem")));
     EXPECT_THAT(RootNames(), ElementsAre("Kelvane", "ProjectSystems"));
     EXPECT_EQ(World::FindAll<AudioSource>().size(), 3u);
+}
+
+TEST_F(StartUpTest, OnceTheGameSceneIsInAnIdleFrameAllocatesNothing) {
+    StartUp();
+    app.Step(2);
+    const AllocationCounter idle;
+    app.Step(30);
+    EXPECT_EQ(idle.Count(), 0u);
 }
 
 TEST_F(StartUpTest, ADisabledSystemIsSkipped) {
