@@ -16,7 +16,8 @@ TEST_F(DebugSystemTest, TheSwitchSilencesEverythingButErrors) {
     DebugSystem::Log(1);
     DebugSystem::LogWarning("lost");
     DebugSystem::LogError("kept");
-    EXPECT_THAT(app.Lines(), ElementsAre("info: DEBUG : abc", "warning: DEBUG : ", "info: DEBUG : ", "error: kept"));
+    EXPECT_THAT(app.Lines(),
+                ElementsAre("info: DEBUG : abc", "warning: DEBUG : ", "info: DEBUG : ", "error: kept"));
 }
 
 TEST_F(DebugSystemTest, FiltersApplyToTextOnly) {
