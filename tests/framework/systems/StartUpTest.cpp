@@ -88,6 +88,16 @@ TEST_F(StartUpTest, ADisabledSystemIsSkipped) {
     EXPECT_EQ(BarRecorder::values.at(4), 5);
     EXPECT_EQ(BarRecorder::values.at(5), 8);
     EXPECT_TRUE(World::FindAll<AudioSource>().empty());
+
+    app.Restart();
+    app.Register<BarRecorder>();
+    std::string none;
+    for (const char* system : {"Debug", "Resources", "Sound", "GlobalEvents", "Rewards", "Progress"}) {
+        none += fmt::format(R"({}"{}System": {{"enabled": false}})", none.empty() ? "" : ", ", system);
+    }
+    ASSERT_TRUE(StartsWith(none));
+    EXPECT_EQ(BarRecorder::values.front(), 8);
+    EXPECT_THAT(app.Errors(), testing::IsEmpty());
 }
 
 TEST_F(StartUpTest, WhatIsMissingEndsItWithOneErrorThatNamesIt) {
@@ -156,6 +166,21 @@ TEST_F(StartUpTest, ASceneThatDoesNotAskToComeBackGivesWayToTheFirst) {
     WriteSandbox(false);
     Scenes::Load("Sandbox");
     EXPECT_TRUE(Reaches("Game"));
+    EXPECT_THAT(app.Lines(), testing::IsEmpty());
+}
+
+TEST_F(StartUpTest, ALaterStartPointHoldsTheFirstSceneAgain) {
+    StartUp();
+    const Ref<GameStartPoint> later = app.SpawnWith<GameStartPoint>();
+    EXPECT_EQ(later->ProgressLoading(), 0);
+    app.Step(3);
+    EXPECT_FLOAT_EQ(later->ProgressLoading(), 0.9f);
+    EXPECT_TRUE(later);
+
+    later->StartScene();
+    app.Step();
+    EXPECT_FALSE(later);
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
     EXPECT_THAT(app.Lines(), testing::IsEmpty());
 }
 
