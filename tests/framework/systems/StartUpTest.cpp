@@ -35,16 +35,18 @@ struct Needy : Component {
 struct StartUpTest : FrameworkTest {
     StartUpTest() { app.Register<BarRecorder, Needy>(); }
 
-    /// Makes the shipped initialization scene, with changes to its systems, the one that the start-up uses.
-    void ChangeInitialization(const std::string& systems) {
+    /// Makes the shipped initialization scene, with changes to its systems and its progressor, the one that
+    /// the start-up uses.
+    void ChangeInitialization(const std::string& systems, const std::string& progressor = "") {
         app.WriteData("scenes/Changed", R"({"template": "scenes/Initialization", "overrides": {
-            "Progressor": {"components": {"BarRecorder": {}}}, "Kelvane": {"components": {)" +
-                                            systems + "}}}}");
+            "Progressor": {"components": {"BarRecorder": {})" +
+                                            progressor + R"(}}, "Kelvane": {"components": {)" + systems +
+                                            "}}}}");
         ScenesSettings::Required().InitializationScene = SceneField("Changed");
     }
 
-    bool StartsWith(const std::string& systems) {
-        ChangeInitialization(systems);
+    bool StartsWith(const std::string& systems, const std::string& progressor = "") {
+        ChangeInitialization(systems, progressor);
         Scenes::Load("Changed");
         return Reaches("Game");
     }
@@ -81,6 +83,14 @@ TEST_F(StartUpTest, OnceTheGameSceneIsInAnIdleFrameAllocatesNothing) {
     const AllocationCounter idle;
     app.Step(30);
     EXPECT_EQ(idle.Count(), 0u);
+}
+
+TEST_F(StartUpTest, AProgressorThatStartsItselfTakesBackTheFirstStep) {
+    ASSERT_TRUE(StartsWith("", R"(, "LoadingSceneProgressor": {"AutoInitializeOnStart": true})"));
+    ASSERT_GE(BarRecorder::values.size(), 8u);
+    EXPECT_THAT(std::vector(BarRecorder::values.begin(), BarRecorder::values.begin() + 8),
+                ElementsAre(1, 0, 1, 2, 3, 4, 5, 8));
+    EXPECT_EQ(BarRecorder::values.back(), 24);
 }
 
 TEST_F(StartUpTest, ADisabledSystemIsSkipped) {
