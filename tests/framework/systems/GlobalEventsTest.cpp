@@ -86,6 +86,7 @@ TEST_F(GlobalEventsTest, FailsBeforeTheInitializationAndASecondOneKeepsTheSubscr
     app.SpawnWith<GlobalEventsSystem>();
     EXPECT_THROW(Bus().Invoke(Victory), std::out_of_range);
     EXPECT_THROW(Bus().Subscribe(Victory, [] {}), std::out_of_range);
+    EXPECT_THROW(Bus().Unsubscribe(Victory, {this, &GlobalEventsTest::A}), std::out_of_range);
 
     Bus().StartTask(Bus().InitializeAsync());
     app.Step(2);
