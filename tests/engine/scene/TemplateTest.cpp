@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/scene/AssetReference.h"
 #include "engine/scene/Probe.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "support/TestApp.h"
@@ -10,6 +12,19 @@ using namespace engine;
 using testing::HasSubstr;
 
 namespace {
+
+/// Asks for its template before its first frame, and notes what arrives.
+class Loader final : public Component {
+public:
+    static void Describe(TypeBuilder<Loader>& type) { type.Field("level", &Loader::level); }
+
+    AssetReference level;
+    static inline std::vector<std::string> arrivals;
+
+private:
+    void OnStart() override { level.LoadAsync({this, &Loader::Arrived}); }
+    void Arrived(Ref<Template> loaded) { arrivals.push_back(loaded ? Owner().Name() : "nothing"); }
+};
 
 class Templates : public testing::Test {
 protected:
@@ -106,6 +121,35 @@ TEST_F(Templates, EveryMistakeIsReportedWithItsFileAndPlace) {
                     testing::ThrowsMessage<DataError>(HasSubstr(message)));
     }
     EXPECT_THAT(Probe::calls, testing::IsEmpty());
+}
+
+TEST_F(Templates, AnAsynchronousLoadArrivesOnTheNextFrameOnlyWhileItsOwnerWantsIt) {
+    app.Register<Loader>();
+    app.WriteData("scenes/Empty", "{}");
+    Loader::arrivals.clear();
+    const auto spawn = [&](const char* name, const char* key) {
+        return app.Spawn(
+            fmt::format(R"({{"name": "{}", "components": {{"Loader": {{"level": "{}"}}}}}})", name, key));
+    };
+    spawn("Found", "Unit");
+    spawn("Missing", "Nowhere");
+    const Ref<GameObject> destroyed = spawn("Destroyed", "Unit");
+    const Ref<GameObject> released = spawn("Released", "Unit");
+    app.Step();
+    destroyed->DestroyNow();
+    released->GetComponent<Loader>()->level.Release();
+    EXPECT_THAT(Loader::arrivals, testing::IsEmpty());
+    app.Step();
+    EXPECT_THAT(Loader::arrivals, testing::ElementsAre("Found", "nothing"));
+    EXPECT_THAT(app.Errors(), testing::ElementsAre(HasSubstr("Nowhere")));
+
+    // The scene goes in the frame in which the load was asked for.
+    const Ref<GameObject> switched = spawn("Switched", "Unit");
+    Scenes::Load("Empty");
+    app.Step(2);
+    EXPECT_FALSE(switched);
+    EXPECT_EQ(Loader::arrivals.size(), 2u);
+    EXPECT_EQ(app.Errors().size(), 1u);
 }
 
 TEST_F(Templates, ReparentingKeepsThePlaceInTheWorld) {

@@ -11,11 +11,13 @@ using DebugSystemTest = FrameworkTest;
 TEST_F(DebugSystemTest, TheSwitchSilencesEverythingButErrors) {
     DebugSystem::Log("abc");
     DebugSystem::LogWarning(nullptr);
+    DebugSystem::Log(static_cast<const char*>(nullptr));
     DebugSettings::Required().enableConsole = false;
     DebugSystem::Log(1);
     DebugSystem::LogWarning("lost");
     DebugSystem::LogError("kept");
-    EXPECT_THAT(app.Lines(), ElementsAre("info: DEBUG : abc", "warning: DEBUG : ", "error: kept"));
+    EXPECT_THAT(app.Lines(),
+                ElementsAre("info: DEBUG : abc", "warning: DEBUG : ", "info: DEBUG : ", "error: kept"));
 }
 
 TEST_F(DebugSystemTest, FiltersApplyToTextOnly) {

@@ -1,5 +1,6 @@
 #include "framework/FrameworkTest.h"
 #include "framework/systems/events/GlobalEventsSystem.h"
+#include "support/AllocationCounter.h"
 
 using namespace Kelvane::Systems::GlobalEvents;
 using enum GlobalEventType;
@@ -15,6 +16,13 @@ static_assert(static_cast<int>(InterstitialEnd) == 787468037 &&
 GlobalEventsSystem& Bus() {
     return *GlobalEventsSystem::Instance();
 }
+
+/// Hears `Victory` from its creation on, and forgets to say goodbye.
+struct Careless : engine::Component {
+    void OnCreate() override { Bus().Subscribe(Victory, {this, &Careless::Cheer}); }
+    void Cheer() { ++cheers; }
+    static inline int cheers = 0;
+};
 
 struct GlobalEventsTest : FrameworkTest {
     void A() { heard += 'a'; }
@@ -40,6 +48,27 @@ TEST_F(GlobalEventsTest, DeliversToTheSubscribersOfTheMomentInOrder) {
     EXPECT_EQ(heard, "aoaa");
 }
 
+TEST_F(GlobalEventsTest, RaisingAllocatesNothingAndPassesOverSubscribersThatAreGone) {
+    StartUp();
+    app.Register<Careless>();
+    Careless::cheers = 0;
+    app.Spawn(R"({"components": {"Careless": {}}})");
+    const auto goes = app.Spawn(R"({"components": {"Careless": {}}})");
+    Bus().Subscribe(Victory, {this, &GlobalEventsTest::A});
+
+    const AllocationCounter allocations;
+    Bus().Invoke(Victory);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(Careless::cheers, 2);
+
+    goes->Destroy();
+    app.Step();
+    Bus().Invoke(Victory);
+    EXPECT_EQ(Careless::cheers, 3);
+    EXPECT_EQ(heard, "aa");
+    EXPECT_THAT(app.Errors(), testing::IsEmpty());
+}
+
 TEST_F(GlobalEventsTest, ASubscriberToAllHearsEveryMemberUntilTheBusIsCleared) {
     StartUp();
     std::vector<GlobalEventType> types;
@@ -57,6 +86,7 @@ TEST_F(GlobalEventsTest, FailsBeforeTheInitializationAndASecondOneKeepsTheSubscr
     app.SpawnWith<GlobalEventsSystem>();
     EXPECT_THROW(Bus().Invoke(Victory), std::out_of_range);
     EXPECT_THROW(Bus().Subscribe(Victory, [] {}), std::out_of_range);
+    EXPECT_THROW(Bus().Unsubscribe(Victory, {this, &GlobalEventsTest::A}), std::out_of_range);
 
     Bus().StartTask(Bus().InitializeAsync());
     app.Step(2);

@@ -6,6 +6,7 @@
 #include "framework/miscellaneous/ScenesSettings.h"
 #include "framework/systems/loaders/LoadingSceneProgressTarget.h"
 #include "framework/systems/loaders/LoadingSceneProgressor.h"
+#include "support/AllocationCounter.h"
 
 using namespace engine;
 using namespace Kelvane::Miscellaneous;
@@ -34,11 +35,18 @@ struct Needy : Component {
 struct StartUpTest : FrameworkTest {
     StartUpTest() { app.Register<BarRecorder, Needy>(); }
 
-    /// Starts the shipped initialization scene with changes to its systems.
-    bool StartsWith(const std::string& systems) {
+    /// Makes the shipped initialization scene, with changes to its systems and its progressor, the one that
+    /// the start-up uses.
+    void ChangeInitialization(const std::string& systems, const std::string& progressor = "") {
         app.WriteData("scenes/Changed", R"({"template": "scenes/Initialization", "overrides": {
-            "Progressor": {"components": {"BarRecorder": {}}}, "Kelvane": {"components": {)" +
-                                            systems + "}}}}");
+            "Progressor": {"components": {"BarRecorder": {})" +
+                                            progressor + R"(}}, "Kelvane": {"components": {)" + systems +
+                                            "}}}}");
+        ScenesSettings::Required().InitializationScene = SceneField("Changed");
+    }
+
+    bool StartsWith(const std::string& systems, const std::string& progressor = "") {
+        ChangeInitialization(systems, progressor);
         Scenes::Load("Changed");
         return Reaches("Game");
     }
@@ -69,11 +77,37 @@ TEST_F(StartUpTest, TheSystemsStartInOrderAndTheBarRunsThroughItsThirds) {
     EXPECT_EQ(World::FindAll<AudioSource>().size(), 3u);
 }
 
+TEST_F(StartUpTest, OnceTheGameSceneIsInAnIdleFrameAllocatesNothing) {
+    StartUp();
+    app.Step(2);
+    const AllocationCounter idle;
+    app.Step(30);
+    EXPECT_EQ(idle.Count(), 0u);
+}
+
+TEST_F(StartUpTest, AProgressorThatStartsItselfTakesBackTheFirstStep) {
+    ASSERT_TRUE(StartsWith("", R"(, "LoadingSceneProgressor": {"AutoInitializeOnStart": true})"));
+    ASSERT_GE(BarRecorder::values.size(), 8u);
+    EXPECT_THAT(std::vector(BarRecorder::values.begin(), BarRecorder::values.begin() + 8),
+                ElementsAre(1, 0, 1, 2, 3, 4, 5, 8));
+    EXPECT_EQ(BarRecorder::values.back(), 24);
+}
+
 TEST_F(StartUpTest, ADisabledSystemIsSkipped) {
     ASSERT_TRUE(StartsWith(R"("SoundSystem": {"enabled": false})"));
     EXPECT_EQ(BarRecorder::values.at(4), 5);
     EXPECT_EQ(BarRecorder::values.at(5), 8);
     EXPECT_TRUE(World::FindAll<AudioSource>().empty());
+
+    app.Restart();
+    app.Register<BarRecorder>();
+    std::string none;
+    for (const char* system : {"Debug", "Resources", "Sound", "GlobalEvents", "Rewards", "Progress"}) {
+        none += fmt::format(R"({}"{}System": {{"enabled": false}})", none.empty() ? "" : ", ", system);
+    }
+    ASSERT_TRUE(StartsWith(none));
+    EXPECT_EQ(BarRecorder::values.front(), 8);
+    EXPECT_THAT(app.Errors(), testing::IsEmpty());
 }
 
 TEST_F(StartUpTest, WhatIsMissingEndsItWithOneErrorThatNamesIt) {
@@ -118,21 +152,45 @@ TEST_F(StartUpTest, WithoutAutomaticLoadingTheBarWaitsAtTwoThirds) {
 }
 
 TEST_F(StartUpTest, ASceneOpenedDirectlyComesBackAfterTheStartUp) {
+    ChangeInitialization("");
     WriteSandbox(true);
+    const Ref<GameObject> survivor = GameObject::Create("Survivor");
+    survivor->KeepAcrossScenes();
     Scenes::Load("Sandbox");
-    ASSERT_TRUE(Reaches("Initialization"));
+    ASSERT_TRUE(Reaches("Changed"));
     EXPECT_TRUE(PlayModeController::IsForwardingToInitialization());
+    EXPECT_FALSE(survivor->IsActive());
     ASSERT_TRUE(Reaches("Sandbox"));
     app.RunFor(1);
     EXPECT_EQ(Scenes::ActiveName(), "Sandbox");
     EXPECT_FALSE(PlayModeController::IsForwardingToInitialization());
     EXPECT_THAT(app.Lines(), ElementsAre("info: created, start-up done: true"));
+    // The bar waits at two thirds for a scene that is not held.
+    EXPECT_THAT(BarRecorder::values,
+                testing::AllOf(testing::Contains(16), testing::Not(testing::Contains(24))));
+    EXPECT_EQ(BarRecorder::values.back(), 16);
+    EXPECT_FALSE(survivor->IsActive());
 }
 
 TEST_F(StartUpTest, ASceneThatDoesNotAskToComeBackGivesWayToTheFirst) {
     WriteSandbox(false);
     Scenes::Load("Sandbox");
     EXPECT_TRUE(Reaches("Game"));
+    EXPECT_THAT(app.Lines(), testing::IsEmpty());
+}
+
+TEST_F(StartUpTest, ALaterStartPointHoldsTheFirstSceneAgain) {
+    StartUp();
+    const Ref<GameStartPoint> later = app.SpawnWith<GameStartPoint>();
+    EXPECT_EQ(later->ProgressLoading(), 0);
+    app.Step(3);
+    EXPECT_FLOAT_EQ(later->ProgressLoading(), 0.9f);
+    EXPECT_TRUE(later);
+
+    later->StartScene();
+    app.Step();
+    EXPECT_FALSE(later);
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
     EXPECT_THAT(app.Lines(), testing::IsEmpty());
 }
 

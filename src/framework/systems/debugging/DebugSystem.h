@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <string_view>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -14,11 +15,14 @@ class DebugSystem final : public KelvaneSystem<DebugSystem> {
 public:
     static void Describe(engine::TypeBuilder<DebugSystem>& type);
 
-    /// Only text is filtered; any other value is written as long as the console is on.
+    /// Only text is filtered; any other value is written as long as the console is on. Nothing, a null
+    /// pointer included, is written as the bare prefix.
     template <class Message>
     static void Log(const Message& message, bool isWarning = false) {
         if constexpr (std::is_null_pointer_v<Message>) {
             Write("", isWarning, false);
+        } else if constexpr (std::is_pointer_v<Message> && std::convertible_to<Message, std::string_view>) {
+            Write(message ? std::string_view(message) : "", isWarning, message != nullptr);
         } else if constexpr (std::convertible_to<Message, std::string_view>) {
             Write(message, isWarning, true);
         } else {
