@@ -1,3 +1,4 @@
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/World.h"
 #include "units/Yard.h"
 #include "units/body/UnitAnimatorController.h"
@@ -57,11 +58,12 @@ TEST_F(CombatTest, ARadarReportsEveryWayOfVanishing) {
     int exits = 0;
     radar.OnTargetExit.Add([&](ObjectRef) { ++exits; });
     const std::function<void(GameObject&)> ways[] = {
-        [](GameObject& body) { body.DestroyNow(); }, [](GameObject& body) { body.SetActive(false); },
+        [](GameObject& body) { body.DestroyNow(); },
+        [](GameObject& body) { body.Destroy(); },
+        [](GameObject& body) { body.SetActive(false); },
+        [](GameObject& body) { body.GetComponent<CapsuleCollider>()->SetEnabled(false); },
         [](GameObject& body) { body.SetLayer(Layers::Named("DeadUnit")); },
-        [](GameObject& body) {
-            body.SetPosition({0, 0, 90});
-        }};
+        [](GameObject& body) { body.SetPosition({0, 0, 90}); }};
     for (const auto& vanish : ways) {
         exits = 0;
         const ObjectRef body = Dummy(3, 0);
@@ -69,10 +71,29 @@ TEST_F(CombatTest, ARadarReportsEveryWayOfVanishing) {
         ASSERT_TRUE(radar.HasTarget(body));
         vanish(*body);
         EXPECT_EQ(radar.HasAnyTarget(), bool(radar.GetNearestTarget()));
-        app.StepPhysics(2);
+        app.Step(2);
         EXPECT_EQ(exits, 1);
         EXPECT_THAT(radar.TargetsInRadius(), testing::IsEmpty());
     }
+}
+
+TEST_F(CombatTest, ARadarSwitchedOffKeepsItsListButItsQueriesSkipWhatIsGone) {
+    Arm("Zombie");
+    controller->Disable();
+    TargetsRadar& radar = Radar("FarRadar");
+    const ObjectRef gone = Dummy(2, 0);
+    const ObjectRef staying = Dummy(4, 0);
+    app.StepPhysics(2);
+    radar.Owner().SetActive(false);
+    gone->DestroyNow();
+    app.Step(2);
+    ASSERT_EQ(radar.TargetsInRadius().size(), 2u) << "a radar that is off hears no exits";
+    EXPECT_FALSE(radar.HasTarget(gone));
+    EXPECT_EQ(radar.GetNearestTarget(), staying);
+
+    staying->DestroyNow();
+    EXPECT_FALSE(radar.HasAnyTarget());
+    EXPECT_FALSE(radar.GetNearestTarget());
 }
 
 TEST_F(CombatTest, RunsUpFacesAndStrikesOncePerCycle) {
