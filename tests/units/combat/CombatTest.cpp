@@ -63,7 +63,9 @@ TEST_F(CombatTest, ARadarReportsEveryWayOfVanishing) {
         [](GameObject& body) { body.SetActive(false); },
         [](GameObject& body) { body.GetComponent<CapsuleCollider>()->SetEnabled(false); },
         [](GameObject& body) { body.SetLayer(Layers::Named("DeadUnit")); },
-        [](GameObject& body) { body.SetPosition({0, 0, 90}); }};
+        [](GameObject& body) {
+            body.SetPosition({0, 0, 90});
+        }};
     for (const auto& vanish : ways) {
         exits = 0;
         const ObjectRef body = Dummy(3, 0);
@@ -94,6 +96,27 @@ TEST_F(CombatTest, ARadarSwitchedOffKeepsItsListButItsQueriesSkipWhatIsGone) {
     staying->DestroyNow();
     EXPECT_FALSE(radar.HasAnyTarget());
     EXPECT_FALSE(radar.GetNearestTarget());
+}
+
+TEST_F(CombatTest, WithoutATargetTheLoopSaysSoOnEachFreePhysicsStepFromTheSecondOn) {
+    Arm("Zombie");
+    controller->Disable();
+    int idleSteps = 0;
+    controller->OnHaveNoTargets.Add([&] { ++idleSteps; });
+    controller->Enable();
+    app.StepPhysics();
+    EXPECT_EQ(idleSteps, 0);
+    app.StepPhysics();
+    EXPECT_EQ(idleSteps, 1);
+    app.StepPhysics(3);
+    EXPECT_EQ(idleSteps, 4);
+
+    weapon->TryAttack(Dummy(0, 2, 10, "Zombie", "Zombie"));
+    app.StepPhysics(3);
+    EXPECT_EQ(idleSteps, 4) << "not while the weapon is busy";
+    TimeUntil([&] { return weapon->State() == Idle; }, 1);
+    app.StepPhysics(2);
+    EXPECT_GE(idleSteps, 6);
 }
 
 TEST_F(CombatTest, RunsUpFacesAndStrikesOncePerCycle) {
