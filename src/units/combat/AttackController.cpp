@@ -58,11 +58,15 @@ Routine AttackController::AttackLoop() {
     co_await WaitPhysicsStep{};
     co_await WaitPhysicsStep{};
     while (true) {
-        UpdateTarget();
-        UpdateHandler();
-        if (operateHandler) (this->*operateHandler)();
+        OperateStep();
         co_await WaitPhysicsStep{};
     }
+}
+
+void AttackController::OperateStep() {
+    UpdateTarget();
+    UpdateHandler();
+    if (operateHandler) (this->*operateHandler)();
 }
 
 void AttackController::UpdateTarget() {

@@ -48,6 +48,9 @@ private:
     static constexpr float ATTACK_ANGLE = 1.0f;
 
     engine::Routine AttackLoop();
+    /// Out of the routine, since g++ 12 with the undefined-behaviour checks calls a member pointer on the
+    /// wrong object inside a coroutine.
+    void OperateStep();
     void UpdateTarget();
     void UpdateHandler();
     void FollowHandler();

@@ -15,6 +15,11 @@ namespace {
 
 class CombatTest : public Yard {
 protected:
+    /// The unit goes first, since its weapon reports to `states` as long as it lives.
+    ~CombatTest() override {
+        if (unit) unit->DestroyNow();
+    }
+
     /// A unit at the origin that does nothing but fight.
     void Arm(std::string_view kind) {
         unit = PlaceIn("AiStateAttack", kind, kind == "Zombie" ? R"("attackDistance": 1)" : "");
