@@ -58,12 +58,12 @@ Routine AttackController::AttackLoop() {
     co_await WaitPhysicsStep{};
     co_await WaitPhysicsStep{};
     while (true) {
-        StepAttack();
+        OperateStep();
         co_await WaitPhysicsStep{};
     }
 }
 
-void AttackController::StepAttack() {
+void AttackController::OperateStep() {
     UpdateTarget();
     UpdateHandler();
     if (operateHandler) (this->*operateHandler)();

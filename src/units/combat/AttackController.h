@@ -48,9 +48,9 @@ private:
     static constexpr float ATTACK_ANGLE = 1.0f;
 
     engine::Routine AttackLoop();
-    /// One physics step of the loop. Kept out of the coroutine, where g++ 12's undefined-behaviour check
-    /// takes `this` for null in a call through a member pointer.
-    void StepAttack();
+    /// Out of the routine, since g++ 12 with the undefined-behaviour checks calls a member pointer on the
+    /// wrong object inside a coroutine.
+    void OperateStep();
     void UpdateTarget();
     void UpdateHandler();
     void FollowHandler();

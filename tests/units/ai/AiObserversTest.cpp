@@ -1,3 +1,4 @@
+#include "engine/physics/CapsuleCollider.h"
 #include "units/Yard.h"
 #include "units/ai/observers/AiObserverRange.h"
 
@@ -17,11 +18,14 @@ TEST_F(AiObserversTest, AKillingBlowIsDamageThenDeathAndTheDeadFeelNothing) {
     EXPECT_THAT(heard, ElementsAre(TakeDamage, Die));
 }
 
-TEST_F(AiObserversTest, AHurtUnitAlertsEachRootColliderNearby) {
+TEST_F(AiObserversTest, AHurtUnitAlertsEachSwitchedOnRootColliderNearby) {
     const ObjectRef hurt = Place("Man", 0, 0);
     Listen(Place("Woman", 2, 0));
     Listen(Place("Man", -2, 0, R"("SphereCollider": {})"));
     const ObjectRef far = Place("Man", 0, 3.6f);
+    const ObjectRef lying = Place("Man", 0, -1.5f);
+    lying->GetComponent<CapsuleCollider>()->SetEnabled(false);
+    Listen(lying);
     hurt->GetComponent<Hitpoints>()->TakeDamage(0, {});
     EXPECT_THAT(heard, ElementsAre(Alert, Alert, Alert));
     EXPECT_EQ(StateOf(far), "AiStateIdle");

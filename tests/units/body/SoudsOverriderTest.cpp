@@ -41,6 +41,25 @@ TEST_F(SoudsOverriderTest, TheNameOfTheAgentsObjectPicksTheVoices) {
     EXPECT_THAT(ClipsOf(agent + R"("name": "Policewoman")"), ElementsAre("Thud", "Low"));
 }
 
+TEST_F(SoudsOverriderTest, EveryShippedHumanPlacedInALevelCriesInTheVoicesOfItsSex) {
+    const auto hurtVoices = [&](const std::string& unit) {
+        const Ref<GameObject> level =
+            app.Spawn(R"({"children": [{"template": "templates/units/)" + unit + R"("}]})");
+        std::vector<std::string> names;
+        for (const auto& clip :
+             level->FindDescendant("HurtFx")->GetComponent<FeedbackPlayer>()->Find<AudioFeedback>()->clips) {
+            names.push_back(clip->Name());
+        }
+        return names;
+    };
+    for (const std::string woman : {"Woman", "Woman", "StrollingWoman", "WalkingWoman"}) {
+        EXPECT_THAT(hurtVoices(woman), ElementsAre("WomanOuch1", "WomanOuch2")) << woman;
+    }
+    for (const std::string man : {"Man", "Man2", "Guard", "Gunner", "WalkingMan"}) {
+        EXPECT_THAT(hurtVoices(man), ElementsAre("ManOuch1", "ManOuch2")) << man;
+    }
+}
+
 TEST_F(SoudsOverriderTest, DoesNothingWithoutAnAgentAPlayerOrAnAudioFeedback) {
     EXPECT_THAT(ClipsOf(R"("name": "Woman")"), ElementsAre("Thud"));
     app.Spawn(R"({"components": {"NavMeshAgent": {}, "NavAgent": {}, "SoudsOverrider": {}}})");

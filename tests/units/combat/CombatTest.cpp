@@ -1,3 +1,4 @@
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/World.h"
 #include "units/Yard.h"
 #include "units/body/UnitAnimatorController.h"
@@ -14,6 +15,11 @@ namespace {
 
 class CombatTest : public Yard {
 protected:
+    /// The unit goes first, since its weapon reports to `states` as long as it lives.
+    ~CombatTest() override {
+        if (unit) unit->DestroyNow();
+    }
+
     /// A unit at the origin that does nothing but fight.
     void Arm(std::string_view kind) {
         unit = PlaceIn("AiStateAttack", kind, kind == "Zombie" ? R"("attackDistance": 1)" : "");
@@ -21,11 +27,6 @@ protected:
         weapon = unit->GetComponent<Weapon>();
         weapon->OnStateChanged.Add([this](Weapon::WeaponState state) { states.push_back(state); });
         Listen(unit);
-    }
-    /// The weapon's listener writes into this fixture, which goes before the world does.
-    void TearDown() override {
-        if (unit) unit->DestroyNow();
-        Yard::TearDown();
     }
 
     TargetsRadar& Radar(std::string_view name) {
@@ -62,7 +63,10 @@ TEST_F(CombatTest, ARadarReportsEveryWayOfVanishing) {
     int exits = 0;
     radar.OnTargetExit.Add([&](ObjectRef) { ++exits; });
     const std::function<void(GameObject&)> ways[] = {
-        [](GameObject& body) { body.DestroyNow(); }, [](GameObject& body) { body.SetActive(false); },
+        [](GameObject& body) { body.DestroyNow(); },
+        [](GameObject& body) { body.Destroy(); },
+        [](GameObject& body) { body.SetActive(false); },
+        [](GameObject& body) { body.GetComponent<CapsuleCollider>()->SetEnabled(false); },
         [](GameObject& body) { body.SetLayer(Layers::Named("DeadUnit")); },
         [](GameObject& body) {
             body.SetPosition({0, 0, 90});
@@ -74,10 +78,50 @@ TEST_F(CombatTest, ARadarReportsEveryWayOfVanishing) {
         ASSERT_TRUE(radar.HasTarget(body));
         vanish(*body);
         EXPECT_EQ(radar.HasAnyTarget(), bool(radar.GetNearestTarget()));
-        app.StepPhysics(2);
+        app.Step(2);
         EXPECT_EQ(exits, 1);
         EXPECT_THAT(radar.TargetsInRadius(), testing::IsEmpty());
     }
+}
+
+TEST_F(CombatTest, ARadarSwitchedOffKeepsItsListButItsQueriesSkipWhatIsGone) {
+    Arm("Zombie");
+    controller->Disable();
+    TargetsRadar& radar = Radar("FarRadar");
+    const ObjectRef gone = Dummy(2, 0);
+    const ObjectRef staying = Dummy(4, 0);
+    app.StepPhysics(2);
+    radar.Owner().SetActive(false);
+    gone->DestroyNow();
+    app.Step(2);
+    ASSERT_EQ(radar.TargetsInRadius().size(), 2u) << "a radar that is off hears no exits";
+    EXPECT_FALSE(radar.HasTarget(gone));
+    EXPECT_EQ(radar.GetNearestTarget(), staying);
+
+    staying->DestroyNow();
+    EXPECT_FALSE(radar.HasAnyTarget());
+    EXPECT_FALSE(radar.GetNearestTarget());
+}
+
+TEST_F(CombatTest, WithoutATargetTheLoopSaysSoOnEachFreePhysicsStepFromTheSecondOn) {
+    Arm("Zombie");
+    controller->Disable();
+    int idleSteps = 0;
+    controller->OnHaveNoTargets.Add([&] { ++idleSteps; });
+    controller->Enable();
+    app.StepPhysics();
+    EXPECT_EQ(idleSteps, 0);
+    app.StepPhysics();
+    EXPECT_EQ(idleSteps, 1);
+    app.StepPhysics(3);
+    EXPECT_EQ(idleSteps, 4);
+
+    weapon->TryAttack(Dummy(0, 2, 10, "Zombie", "Zombie"));
+    app.StepPhysics(3);
+    EXPECT_EQ(idleSteps, 4) << "not while the weapon is busy";
+    TimeUntil([&] { return weapon->State() == Idle; }, 1);
+    app.StepPhysics(2);
+    EXPECT_GE(idleSteps, 6);
 }
 
 TEST_F(CombatTest, RunsUpFacesAndStrikesOncePerCycle) {
