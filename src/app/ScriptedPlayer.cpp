@@ -85,6 +85,11 @@ void ScriptedPlayer::TypeAndConfirm(std::string text) {
     RunUntilInputIsSeen();
 }
 
+void ScriptedPlayer::LeaveApplication(double seconds) {
+    loop.StayInBackground(seconds);
+    RunFrame();
+}
+
 void ScriptedPlayer::TakeScreenshot(const std::filesystem::path& file) {
     Window::Get().SaveScreenshot(file);
 }

@@ -23,7 +23,8 @@ public:
     void Tap(std::string_view name);
     void TypeAndConfirm(std::string text);
 
-    void LeaveApplication(double seconds) { loop.StayInBackground(seconds); }
+    /// Comes back with the frame that spans the time away, so that later waits count from the return.
+    void LeaveApplication(double seconds);
     void TakeScreenshot(const std::filesystem::path& file);
     /// Logs a hash of every active object's pose.
     void LogDigest();
