@@ -14,7 +14,9 @@ namespace {
 using namespace std::chrono_literals;
 
 struct GameApiTest : PublisherFixture {
-    GameApiTest() { PublisherSettings::Instance().URL_PROD = server.Address() + "/v"; }
+    explicit GameApiTest(TestApp::Options options = {}) : PublisherFixture(options) {
+        PublisherSettings::Instance().URL_PROD = server.Address() + "/v";
+    }
 
     static void AwaitAnswers() { ASSERT_TRUE(engine::Network::Http().WaitUntilIdle(30s)); }
     Json Session(size_t index) { return Json::parse(server.Received(index + 1).at(index).body)["session"]; }
@@ -173,6 +175,18 @@ TEST_F(GameApiTest, TheRequestLogLeavesOutTheBaseAddress) {
     EXPECT_EQ(app.Logged(server.Address()), 0);
 }
 
+TEST_F(GameApiTest, TheQueryCarriesEveryIdentifierEncoded) {
+    Config().gameBvId = "my game&x=1";
+    engine::Device::Get().advertisingId = "a/b";
+    Boot();
+    EXPECT_EQ(
+        Facade().requestManager()->GetUrl("ads/x", "&more=1"),
+        server.Address() +
+            "/v6/ads/x?&game_key=my%20game%26x%3D1&game_version=1.0.0&game_ab_testing=&device_platform=2"
+            "&device_key=" +
+            BVConfig::deviceKey() + "&device_advertising_id=a%2Fb&more=1");
+}
+
 TEST_F(GameApiTest, AHouseAdCannotChangeTheQueryThatReportsIt) {
     Boot();
     Ads& box = *BaseManager::CROSSPROMO;
@@ -199,6 +213,35 @@ TEST_F(GameApiTest, AHouseAdCannotChangeTheQueryThatReportsIt) {
         "display?&game_key=pinfall&game_version=1.0.0&game_ab_testing=&device_platform=2&device_key=" +
             BVConfig::deviceKey() +
             "&device_advertising_id=&ads_game_key=a%26b%3Dc&ads_game_id=1&ads_device_id=2&ads_video_id=3");
+}
+
+struct DeveloperGameApiTest : GameApiTest {
+    DeveloperGameApiTest() : GameApiTest({.developer = true}) {}
+    ~DeveloperGameApiTest() override { AnalyticsManager::SHOW_DEBUG = false; }
+};
+
+TEST_F(DeveloperGameApiTest, NoKeyOrAddressOfTheSettingsIsLoggedWithEveryLogOn) {
+    PublisherSettings& settings = PublisherSettings::Instance();
+    settings.SDK_KEY = "sdk-key-value";
+    settings.API_KEY = "api-key-value";
+    settings.DATA_PRIVACY_URL = "https://example.com/privacy-page";
+    Config().activeLogs = static_cast<BVLogCategories>(7);
+    AnalyticsManager::SHOW_DEBUG = true;
+    server.Answer("", 503);
+    Boot();
+    Facade().OnGameStarted(1);
+    Facade().requestManager()->SendGet(Facade().requestManager()->GetUrl("a", ""), [](const auto&) {});
+    Background(1);
+    app.Step();
+    app.Restart();
+
+    ASSERT_GT(app.Logged("[Larchwood - Request][POST] 6/analytics/session = {"), 0);
+    ASSERT_GT(app.Logged("[Larchwood - Request][GET][ERROR] 6/a?&game_key="), 0);
+    ASSERT_GT(app.Logged("DebugSession {"), 0);
+    for (const std::string& secret :
+         {settings.SDK_KEY, settings.API_KEY, settings.DATA_PRIVACY_URL, server.Address()}) {
+        EXPECT_EQ(app.Logged(secret), 0) << secret;
+    }
 }
 
 struct ConfigImportTest : GameApiTest {
