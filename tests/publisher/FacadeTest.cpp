@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 #include "publisher/PublisherFixture.h"
+#include "publisher/ads/AdsManager.h"
 #include "publisher/core/ABTestingManager.h"
 #include "publisher/core/BVDataManager.h"
 #include "publisher/core/MmpManager.h"
@@ -67,6 +68,28 @@ TEST_F(FacadeTest, WithoutAttributionMilestonesReachOnlyAnalytics) {
     Facade().dataManager()->IncrementInterstitialsNb();
     EXPECT_THAT(Events("attribution"), IsEmpty());
     EXPECT_THAT(EventNames("analytics"), ElementsAre("bv_10_interstitials_watched"));
+}
+
+TEST_F(FacadeTest, AttributionStartsOnceWhenTheAdsAreReadyAndLosesWhatCameBefore) {
+    BVBootstrapper::ExecuteBVManager();
+    MmpManager& mmp = *Facade().mmpManager();
+    mmp.SendEvent("early");
+    app.Step(10);
+    ASSERT_TRUE(mmp.tenjinManager->Owner().IsActive());
+
+    int plays = 0;
+    mmp.OnMmpsInit.Add(&Facade(), [&plays] { ++plays; });
+    mmp.Init();
+    EXPECT_EQ(plays, 1);
+    mmp.SendEvent("late");
+    Facade().adsManager()->ShowRewarded([](bool) {});
+    app.RunFor(8);
+    std::vector<std::string> revenues;
+    for (const Json& event : Events("attribution")) {
+        if (event["name"] == "ad_revenue") revenues.push_back(event["parameters"]["ad_format"]);
+    }
+    EXPECT_THAT(EventNames("attribution"), ElementsAre("late"));
+    EXPECT_EQ(std::ranges::count(revenues, "REWARDED"), 1) << "subscribed to the impressions twice";
 }
 
 TEST_F(FacadeTest, DeepLinkDataChangeOnlyTheFieldsTheyName) {
