@@ -142,6 +142,8 @@ TEST_F(FacadeTest, AStoreBuildKeepsTheStoredSampleAndGatesVariantsByIt) {
     Config().ABVersion = 2;
     EXPECT_FALSE(Facade().abTestingManager()->IsPlayerSampleContains("ol"));
     EXPECT_EQ(app.Logged("[AB Testing]") + app.Logged("Ressource Loader"), 0);
+    EXPECT_EQ(Config().activeLogs, BVLogCategories{});
+    EXPECT_FALSE(Config().ABDebugLog);
 }
 
 TEST_F(DeveloperFacadeTest, ForcesASampleForTheRunAndKeepsItsLogs) {
@@ -152,6 +154,8 @@ TEST_F(DeveloperFacadeTest, ForcesASampleForTheRunAndKeepsItsLogs) {
     EXPECT_EQ(app.Logged("[AB Testing] : 1-new"), 1);
     EXPECT_GT(app.Logged("[Larchwood - Ressource Loader] "), 0);
     EXPECT_EQ(Preferences::GetString("BV_PLAYER_SAMPLE1"), "1-old");
+    EXPECT_EQ(Config().activeLogs, BVLogCategories::LWResourceLoad);
+    EXPECT_TRUE(Config().ABDebugLog);
 }
 
 }  // namespace

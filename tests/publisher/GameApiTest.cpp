@@ -134,7 +134,10 @@ TEST_F(GameApiTest, FramesAndTheExitGoOnWhileTheServerHangs) {
     Facade().requestManager()->SendGet(server.Address(), [&](const auto&) { answered = true; });
     server.Received(1);
     app.RunFor(1);
+    const auto quitting = std::chrono::steady_clock::now();
     app.Restart();
+    // Left alone, the requests would hold the exit until they give up, after 20 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - quitting, 10s);
     EXPECT_FALSE(answered);
     EXPECT_EQ(server.Received(2).size(), 2u);
 }
