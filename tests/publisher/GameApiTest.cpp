@@ -224,10 +224,12 @@ struct DeveloperGameApiTest : GameApiTest {
 };
 
 TEST_F(DeveloperGameApiTest, NoKeyOrAddressOfTheSettingsIsLoggedWithEveryLogOn) {
+    const std::vector<std::string> secrets = {"sdk-key-value", "api-key-value",
+                                              "https://example.com/privacy-page", server.Address()};
     PublisherSettings& settings = PublisherSettings::Instance();
-    settings.SDK_KEY = "sdk-key-value";
-    settings.API_KEY = "api-key-value";
-    settings.DATA_PRIVACY_URL = "https://example.com/privacy-page";
+    settings.SDK_KEY = secrets[0];
+    settings.API_KEY = secrets[1];
+    settings.DATA_PRIVACY_URL = secrets[2];
     Config().activeLogs = static_cast<BVLogCategories>(7);
     AnalyticsManager::SHOW_DEBUG = true;
     server.Answer("", 503);
@@ -241,10 +243,7 @@ TEST_F(DeveloperGameApiTest, NoKeyOrAddressOfTheSettingsIsLoggedWithEveryLogOn) 
     ASSERT_GT(app.Logged("[Larchwood - Request][POST] 6/analytics/session = {"), 0);
     ASSERT_GT(app.Logged("[Larchwood - Request][GET][ERROR] 6/a?&game_key="), 0);
     ASSERT_GT(app.Logged("DebugSession {"), 0);
-    for (const std::string& secret :
-         {settings.SDK_KEY, settings.API_KEY, settings.DATA_PRIVACY_URL, server.Address()}) {
-        EXPECT_EQ(app.Logged(secret), 0) << secret;
-    }
+    for (const std::string& secret : secrets) EXPECT_EQ(app.Logged(secret), 0) << secret;
 }
 
 struct ConfigImportTest : GameApiTest {
