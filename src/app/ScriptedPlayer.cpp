@@ -96,6 +96,11 @@ void ScriptedPlayer::ExpectSettled(std::string_view view) const {
     if (!EventSystem::FindTapPoint(view)) throw std::runtime_error("that is hidden or covered");
 }
 
+void ScriptedPlayer::LeaveApplication(double seconds) {
+    loop.StayInBackground(seconds);
+    RunFrame();
+}
+
 void ScriptedPlayer::TakeScreenshot(const std::filesystem::path& file) {
     Window::Get().SaveScreenshot(file);
 }

@@ -27,7 +27,8 @@ public:
     /// interface object is in sight with nothing over it.
     void ExpectSettled(std::string_view view) const;
 
-    void LeaveApplication(double seconds) { loop.StayInBackground(seconds); }
+    /// Comes back with the frame that spans the time away, so that later waits count from the return.
+    void LeaveApplication(double seconds);
     void TakeScreenshot(const std::filesystem::path& file);
     /// Logs a hash of every active object's pose.
     void LogDigest();

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "app/Program.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Json.h"
 #include "engine/core/Log.h"
 #include "support/LoopbackServer.h"
 #include "support/TemporaryFolder.h"
@@ -142,17 +144,121 @@ protected:
     LoopbackServer server;
 };
 
-TEST_F(ProgramWithGameApi, SendsASessionAtBackgroundAndAtQuit) {
-    server.Answer("rubbish", 500);
-    EXPECT_EQ(Play("until OnLevelStart 5\nwait 1\nbackground 60\nwait 1"), Success);
+/// Puts the name of its type in place of each member that differs from machine to machine or run to run.
+void Blur(Json& object, std::initializer_list<const char*> members) {
+    for (const char* member : members) object.at(member) = object.at(member).type_name();
+}
 
-    std::vector<std::string> bodies;
-    for (const auto& request : server.Received()) bodies.push_back(request.target + " " + request.body);
-    const auto session = [](const char* games) {
-        return AllOf(testing::StartsWith("/v6/analytics/session {"), HasSubstr(games));
+TEST_F(ProgramWithGameApi, SendsTheWholeSessionAtBackgroundAndAtQuit) {
+    server.Answer("rubbish", 500);
+    const char* script = R"(ads reward
+until OnLevelStart 1 10
+wait 1
+tap BoosterButton
+until Rewarded earned 3
+wait 21
+down 0.5 0.5
+move 0.5 0.49 0.3
+up
+until OnVictory 12
+tap NextButton
+until Interstitial closed 3
+until OnLevelStart 2 1
+wait 2
+background 60
+wait 1
+)";
+    ASSERT_EQ(Play(script, {"--seed", "1"}), Success);
+
+    const std::vector<LoopbackServer::Request> received = server.Received(2);
+    ASSERT_EQ(received.size(), 2u);
+    std::vector<Json> documents;
+    for (const LoopbackServer::Request& request : received) {
+        EXPECT_EQ(request.method + " " + request.target + " " + request.contentType,
+                  "POST /v6/analytics/session application/json");
+        documents.push_back(Json::parse(request.body));
+        EXPECT_EQ(documents.back().dump(), request.body) << "not compact, or members out of order";
+    }
+    // The two may arrive in either order; the one sent at the background holds the games.
+    if (documents[0]["session"]["games"].empty()) std::swap(documents[0], documents[1]);
+    Json& background = documents[0];
+    Json& quit = documents[1];
+    EXPECT_EQ(background["device_key"], quit["device_key"]);
+    EXPECT_NE(background["session"]["key"], quit["session"]["key"]);
+    EXPECT_NEAR(quit["session"]["playtime"].get<int>(), 1333, 1)
+        << "a second after the return, and the return";
+    EXPECT_NEAR(background["session"]["games"][1]["playtime"].get<int>(), 2000, 100);
+    for (const Json* document : {&background, &quit}) {
+        const Json& session = (*document)["session"];
+        EXPECT_NEAR(session["time_no_ads"].get<int>() + session["time_load"].get<int>(),
+                    background["session"]["playtime"].get<int>() / 1000.0, 1.5);
+    }
+
+    for (Json* document : {&background, &quit}) {
+        Blur(*document, {"device_key", "device_model", "device_os_version", "device_memory_size",
+                         "device_processor_count", "device_processor_frequency", "device_processor_type"});
+        Json& session = (*document)["session"];
+        Blur(session, {"key", "playtime", "time_no_ads"});
+        for (Json& game : session["games"]) Blur(game, {"playtime"});
+        for (const char* format : {"ads_interstitial", "ads_rewarded", "ads_banner"}) {
+            for (Json& ad : session[format]) Blur(ad, {"revenue"});
+        }
+    }
+    // The session's counters and its lists go between the members that both documents share.
+    const auto expected = [](std::string_view counters, std::string_view lists) {
+        return Json::parse(fmt::format(R"({{
+            "device_key": "string", "device_platform": 2, "device_advertising_id": "",
+            "device_model": "string", "device_os_version": "string", "device_memory_size": "number",
+            "device_processor_count": "number", "device_processor_frequency": "number",
+            "device_processor_type": "string",
+            "game_key": "pinfall", "game_version": "1.0.0", "game_ab_testing": "", "sdk_version": "1.43.1",
+            "session": {{
+                "key": "string", "is_first": true, "is_consent_flow_shown": false, "consent_flow_status": 0,
+                {},
+                "playtime": "number", "time_load": 0, "time_no_ads": "number", "time_ads": 1,
+                "fps": 30, "fps_no_ads": 30, "fps_ads": 30, "app_tracking_status": "", "push_notif_status": null,
+                "tenjin": {{"is_init": true, "advertising_id": null, "ad_network": "organic",
+                           "campaign_id": null, "campaign_name": null, "site_id": null, "referrer": null,
+                           "deferred_deeplink_url": null, "clicked_tenjin_link": false,
+                           "is_first_session": false}},
+                "bundleID": "com.example.pinfall", "mmp": "LOCAL", "mediation": "LOCAL", "installerName": "",
+                {}}}}})",
+                                       counters, lists))
+            .dump(1);
     };
-    EXPECT_THAT(bodies, UnorderedElementsAre(session(R"("games":[{"level":1,"score":0.0,"status":"START")"),
-                                             session(R"("games":[])")));
+    const auto ad = [](const char* unit, const char* placement) {
+        return fmt::format(R"([{{"revenue": "number", "country_code": "ZZ", "network_name": "Test network",
+            "ad_unit_id": "test-{}", "network_placement": "test-placement", "placement": "{}",
+            "creative_id": "test-creative"}}])",
+                           unit, placement);
+    };
+    const std::string banner = ad("banner", "MY_BANNER_PLACEMENT");
+    EXPECT_EQ(background.dump(1),
+              expected(R"("nb_start": 1, "nb_win": 1, "nb_lose": 0)",
+                       fmt::format(R"("events": {{"banner_show": 1, "rewarded_show": 1, "custom_event_0": 1,
+                                                 "interstitial_show": 1}},
+                                      "games": [{{"level": 1, "score": 0.0, "status": "WIN", "playtime": "number"}},
+                                                {{"level": 2, "score": 0.0, "status": "START",
+                                                  "playtime": "number"}}],
+                                      "ads_interstitial": {}, "ads_rewarded": {}, "ads_banner": {})",
+                                   ad("interstitial", ""), ad("rewarded", ""), banner)));
+    // The banner has come back after the time away, which outlasts its refresh.
+    EXPECT_EQ(quit.dump(1), expected(R"("nb_start": 0, "nb_win": 0, "nb_lose": 0)",
+                                     fmt::format(R"("events": {{"banner_show": 1}}, "games": [],
+                                                    "ads_interstitial": [], "ads_rewarded": [], "ads_banner": {})",
+                                                 banner)));
+}
+
+TEST_F(ProgramWithGameApi, AServerThatHangsOrRefusesNeitherStallsTheGameNorHoldsItsExit) {
+    server.SetHanging(true);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(Play("until OnLevelStart 5\nbackground 5\nwait 1"), Success);
+    // Left alone, the two sessions would hold the exit until the transfers give up, after 20 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_EQ(server.Received(2).size(), 2u);
+
+    setenv("PINFALL_GAME_API_URL", (LoopbackServer().Address() + "/v").c_str(), 1);
+    EXPECT_EQ(Play("until OnLevelStart 5\nbackground 5\nwait 1"), Success);
 }
 
 TEST_F(ProgramWithGameApi, AnImportLeavesDataThatPassTheCheck) {

@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 #include "publisher/PublisherFixture.h"
+#include "publisher/ads/AdsManager.h"
 #include "publisher/core/ABTestingManager.h"
 #include "publisher/core/BVDataManager.h"
 #include "publisher/core/MmpManager.h"
@@ -69,6 +70,28 @@ TEST_F(FacadeTest, WithoutAttributionMilestonesReachOnlyAnalytics) {
     EXPECT_THAT(EventNames("analytics"), ElementsAre("bv_10_interstitials_watched"));
 }
 
+TEST_F(FacadeTest, AttributionStartsOnceWhenTheAdsAreReadyAndLosesWhatCameBefore) {
+    BVBootstrapper::ExecuteBVManager();
+    MmpManager& mmp = *Facade().mmpManager();
+    mmp.SendEvent("early");
+    app.Step(10);
+    ASSERT_TRUE(mmp.tenjinManager->Owner().IsActive());
+
+    int plays = 0;
+    mmp.OnMmpsInit.Add(&Facade(), [&plays] { ++plays; });
+    mmp.Init();
+    EXPECT_EQ(plays, 1);
+    mmp.SendEvent("late");
+    Facade().adsManager()->ShowRewarded([](bool) {});
+    app.RunFor(8);
+    std::vector<std::string> revenues;
+    for (const Json& event : Events("attribution")) {
+        if (event["name"] == "ad_revenue") revenues.push_back(event["parameters"]["ad_format"]);
+    }
+    EXPECT_THAT(EventNames("attribution"), ElementsAre("late"));
+    EXPECT_EQ(std::ranges::count(revenues, "REWARDED"), 1) << "subscribed to the impressions twice";
+}
+
 TEST_F(FacadeTest, DeepLinkDataChangeOnlyTheFieldsTheyName) {
     Boot();
     TenjinManager& manager = *Facade().mmpManager()->tenjinManager;
@@ -119,6 +142,8 @@ TEST_F(FacadeTest, AStoreBuildKeepsTheStoredSampleAndGatesVariantsByIt) {
     Config().ABVersion = 2;
     EXPECT_FALSE(Facade().abTestingManager()->IsPlayerSampleContains("ol"));
     EXPECT_EQ(app.Logged("[AB Testing]") + app.Logged("Ressource Loader"), 0);
+    EXPECT_EQ(Config().activeLogs, BVLogCategories{});
+    EXPECT_FALSE(Config().ABDebugLog);
 }
 
 TEST_F(DeveloperFacadeTest, ForcesASampleForTheRunAndKeepsItsLogs) {
@@ -129,6 +154,8 @@ TEST_F(DeveloperFacadeTest, ForcesASampleForTheRunAndKeepsItsLogs) {
     EXPECT_EQ(app.Logged("[AB Testing] : 1-new"), 1);
     EXPECT_GT(app.Logged("[Larchwood - Ressource Loader] "), 0);
     EXPECT_EQ(Preferences::GetString("BV_PLAYER_SAMPLE1"), "1-old");
+    EXPECT_EQ(Config().activeLogs, BVLogCategories::LWResourceLoad);
+    EXPECT_TRUE(Config().ABDebugLog);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ namespace {
 using namespace std::chrono_literals;
 
 struct GameApiTest : PublisherFixture {
-    GameApiTest() { PublisherSettings::Instance().URL_PROD = server.Address() + "/v"; }
+    explicit GameApiTest(TestApp::Options options = {}) : PublisherFixture(options) {
+        PublisherSettings::Instance().URL_PROD = server.Address() + "/v";
+    }
 
     static void AwaitAnswers() { ASSERT_TRUE(engine::Network::Http().WaitUntilIdle(30s)); }
     Json Session(size_t index) { return Json::parse(server.Received(index + 1).at(index).body)["session"]; }
@@ -132,7 +134,10 @@ TEST_F(GameApiTest, FramesAndTheExitGoOnWhileTheServerHangs) {
     Facade().requestManager()->SendGet(server.Address(), [&](const auto&) { answered = true; });
     server.Received(1);
     app.RunFor(1);
+    const auto quitting = std::chrono::steady_clock::now();
     app.Restart();
+    // Left alone, the requests would hold the exit until they give up, after 20 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - quitting, 10s);
     EXPECT_FALSE(answered);
     EXPECT_EQ(server.Received(2).size(), 2u);
 }
@@ -173,6 +178,18 @@ TEST_F(GameApiTest, TheRequestLogLeavesOutTheBaseAddress) {
     EXPECT_EQ(app.Logged(server.Address()), 0);
 }
 
+TEST_F(GameApiTest, TheQueryCarriesEveryIdentifierEncoded) {
+    Config().gameBvId = "my game&x=1";
+    engine::Device::Get().advertisingId = "a/b";
+    Boot();
+    EXPECT_EQ(
+        Facade().requestManager()->GetUrl("ads/x", "&more=1"),
+        server.Address() +
+            "/v6/ads/x?&game_key=my%20game%26x%3D1&game_version=1.0.0&game_ab_testing=&device_platform=2"
+            "&device_key=" +
+            BVConfig::deviceKey() + "&device_advertising_id=a%2Fb&more=1");
+}
+
 TEST_F(GameApiTest, AHouseAdCannotChangeTheQueryThatReportsIt) {
     Boot();
     Ads& box = *BaseManager::CROSSPROMO;
@@ -199,6 +216,34 @@ TEST_F(GameApiTest, AHouseAdCannotChangeTheQueryThatReportsIt) {
         "display?&game_key=pinfall&game_version=1.0.0&game_ab_testing=&device_platform=2&device_key=" +
             BVConfig::deviceKey() +
             "&device_advertising_id=&ads_game_key=a%26b%3Dc&ads_game_id=1&ads_device_id=2&ads_video_id=3");
+}
+
+struct DeveloperGameApiTest : GameApiTest {
+    DeveloperGameApiTest() : GameApiTest({.developer = true}) {}
+    ~DeveloperGameApiTest() override { AnalyticsManager::SHOW_DEBUG = false; }
+};
+
+TEST_F(DeveloperGameApiTest, NoKeyOrAddressOfTheSettingsIsLoggedWithEveryLogOn) {
+    const std::vector<std::string> secrets = {"sdk-key-value", "api-key-value",
+                                              "https://example.com/privacy-page", server.Address()};
+    PublisherSettings& settings = PublisherSettings::Instance();
+    settings.SDK_KEY = secrets[0];
+    settings.API_KEY = secrets[1];
+    settings.DATA_PRIVACY_URL = secrets[2];
+    Config().activeLogs = static_cast<BVLogCategories>(7);
+    AnalyticsManager::SHOW_DEBUG = true;
+    server.Answer("", 503);
+    Boot();
+    Facade().OnGameStarted(1);
+    Facade().requestManager()->SendGet(Facade().requestManager()->GetUrl("a", ""), [](const auto&) {});
+    Background(1);
+    app.Step();
+    app.Restart();
+
+    ASSERT_GT(app.Logged("[Larchwood - Request][POST] 6/analytics/session = {"), 0);
+    ASSERT_GT(app.Logged("[Larchwood - Request][GET][ERROR] 6/a?&game_key="), 0);
+    ASSERT_GT(app.Logged("DebugSession {"), 0);
+    for (const std::string& secret : secrets) EXPECT_EQ(app.Logged(secret), 0) << secret;
 }
 
 struct ConfigImportTest : GameApiTest {

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Enum.h"
+
 // Marks on described fields, which tell an inspecting tool how to offer them. The game does not read them.
 
 namespace BrevantCorp::Larchwood {
@@ -14,8 +16,13 @@ struct BvBoolHideAttribute {
     bool HideWhenEqualToValue = false;
 };
 
-/// Ties the field to some values, given by name, of the named enumeration field.
+/// Ties the field to some values of the named enumeration field, kept by name.
 struct BvEnumShowAttribute {
+    template <class... E>
+    explicit BvEnumShowAttribute(std::string conditionalSourceField, E... enumValues) {
+        Setup(std::move(conditionalSourceField), {engine::EnumName(enumValues)...});
+    }
+
     void Setup(std::string conditionalSourceField, std::vector<std::string> hideWhenEqualToValues) {
         ConditionalSourceField = std::move(conditionalSourceField);
         HideWhenEqualToValues = std::move(hideWhenEqualToValues);
