@@ -77,6 +77,34 @@ TEST_F(Levels, AFailedLoadStartsNothingButCanStillBeSkipped) {
     EXPECT_EQ(starts, 1);
 }
 
+TEST_F(Levels, TheDeveloperToolsMoveThroughTheListAndStartTheSceneAgain) {
+    WriteList();
+    Reload();
+    LevelsList& list = LevelsList::Required();
+    const auto played = [&] {
+        app.Step(2);
+        const auto levels = World::FindWithTag("Man");
+        return levels.empty() ? "" : levels.front()->Name();
+    };
+
+    list.PreviousLevel();
+    EXPECT_EQ(played(), "A");
+    EXPECT_FALSE(Preferences::HasKey("Round"));
+    for (const char* next : {"B", "C", "A"}) {
+        list.NextLevel();
+        EXPECT_EQ(played(), next);
+    }
+    EXPECT_EQ(Preferences::GetInt("Round"), 1);
+
+    list.NextLevel();
+    EXPECT_EQ(played(), "B");
+    Preferences::SetInt("SoundOn", 0);
+    list.ResetProgress();
+    EXPECT_EQ(played(), "A");
+    EXPECT_FALSE(Preferences::HasKey("Round"));
+    EXPECT_FALSE(Preferences::HasKey("SoundOn"));
+}
+
 TEST_F(Levels, TheListsCheckReportsGapsAndRepeatsOnceEach) {
     WriteList(R"("A", null, "A", "", "A")");
     EXPECT_TRUE(LevelsList::Required().CheckAsserts());

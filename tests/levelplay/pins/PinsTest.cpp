@@ -2,6 +2,7 @@
 #include "levelplay/LevelPlayTest.h"
 #include "levelplay/pins/PinCounter.h"
 #include "levelplay/pins/PinEvent.h"
+#include "levelplay/pins/RagdollActivator.h"
 #include "levelplay/pins/StrikeGroup.h"
 #include "levelplay/player/PlayerInput.h"
 #include "units/body/Ragdoll.h"
@@ -39,6 +40,36 @@ TEST_F(Pins, APinThatLacksAPartIsNamedAndSkipped) {
     EXPECT_GT(app.Logged("Mute cannot be knocked down: it has no PinEvent"), 0);
     EXPECT_GT(app.Logged("Stiff cannot be knocked down: it has no Ragdoll"), 0);
     EXPECT_EQ(PinCounter::Instance()->PinCountLeft(), 2);
+}
+
+TEST_F(Pins, TheActivatorCopiesItselfOntoTheBodiesBelowThatHaveNone) {
+    const Ref<GameObject> level = app.Spawn(R"({"components": {"PinCounter": {}}, "children": [
+        {"template": "Pin", "name": "PinA", "position": [0, 0, 5]}, {"template": "Pin", "name": "PinB", "position": [5, 0, 5]},
+        {"template": "Pin", "name": "PinC", "position": [10, 0, 5]}, {"template": "Pin", "position": [15, 0, 5]}]})");
+    constexpr std::string_view limb = R"("layer": "Bones", "components": {"Rigidbody": {"isKinematic": true},
+        "SphereCollider": {"radius": 0.2})";
+    const Ref<GameObject> launched = app.Spawn(fmt::format(
+        R"({{"position": [0, 1, -20], "components": {{"Rigidbody": {{"isKinematic": true}}, "RagdollActivator": {{
+            "_isDuplicateRecurse": true, "_addForce": 20, "_addUpForce": 0, "_addTorque": 0}}}}, "children": [
+            {{"name": "Copied", {}}}}},
+            {{"name": "Own", {}, "RagdollActivator": {{"_addForce": 5, "_addUpForce": 0, "_addTorque": 0}}}}}},
+            {{"name": "Plain", "children": [{{"name": "Nested", {}}}}}]}}]}})",
+        limb, limb, limb));
+    EXPECT_FALSE(launched->FindDescendant("Plain")->GetComponent<RagdollActivator>());
+
+    const struct {
+        std::string_view limb, pin;
+        float push;
+    } cases[] = {{"Copied", "PinA", 20}, {"Own", "PinB", 5}, {"Nested", "PinC", 20}};
+    for (const auto& [name, pin, push] : cases) {
+        launched->FindDescendant(name)->SetPosition(level->FindDescendant(pin)->Position() + Vec3(0, 1, 0));
+        app.Step();
+        const Ref<Rigidbody> hips =
+            level->FindDescendant(pin)->FindDescendant("Hips")->GetComponent<Rigidbody>();
+        // The step's friction and joints have already taken a little.
+        EXPECT_NEAR(hips->Velocity().z, push, 2.5) << name;
+    }
+    EXPECT_EQ(PinCounter::Instance()->PinCountLeft(), 1);
 }
 
 TEST_F(Pins, AStrikeNeedsTheWholeGroupInTimeAndPlaysAfterItsDelay) {

@@ -32,6 +32,23 @@ TEST_F(TouchControl, ADragThatBeginsOnTheInterfaceStartsWhenTheFingerLeavesIt) {
     EXPECT_EQ(notices, "()");
 }
 
+TEST_F(TouchControl, AFingerDownEarlyStartsAtHalfASecondAndAReleaseEndsAtOnce) {
+    app.Spawn(R"({"components": {"PlayerInput": {"DontDestroyOnLoad": false, "updateMode": "Update"}}})");
+    input = PlayerInput::Instance();
+    input->OnControlStart.Add([this] { notices += '('; });
+    input->OnControlData.Add([this] { notices += '.'; });
+    input->OnControlEnd.Add([this] { notices += ')'; });
+    Input::QueueFingerDown({200, 300});
+    app.RunFor(0.45);
+    EXPECT_EQ(notices, "");
+    app.RunFor(0.1);
+    EXPECT_THAT(notices, testing::StartsWith("(."));
+
+    notices.clear();
+    Release();
+    EXPECT_EQ(notices, ")");
+}
+
 TEST_F(TouchControl, TheValueIsAveragedOverTheWindow) {
     Start(R"(, "integrationDeph": 4)");
     Hold({40, 0});
