@@ -41,15 +41,7 @@ public:
     explicit OutbreakWatch(ObjectRef launched) : launched(launched) {}
 
     void Watch() {
-        if (!launched) return;
-        const bool lying = launched->GetComponentInChildren<Ragdoll>()->IsEnabled();
-        if (lying && StateOf(launched) == "AiStateFly") Note("flies");
-        if (!lying && Noted("flies") && Note("stands up")) stoodAt = launched->Position();
-        if (Noted("stands up") && StateOf(launched) == "AiStateAttack" &&
-            glm::distance(launched->Position(), stoodAt) > 1)
-            Note("chases");
-        if (!victim && (victim = VictimOf(launched))) Note("kills");
-        if (Noted("kills") && StateOf(launched) == "AiStateEat") Note("eats");
+        if (launched) WatchLaunched();
         if (victim && StateOf(victim) == "AiStateMutation") lastVictimPlace = victim->Position();
         if (Noted("kills") && !victim && !mutant) {
             for (const ObjectRef& zombie : World::FindWithTag("Zombie")) {
@@ -74,6 +66,17 @@ public:
     std::vector<std::string> steps;
 
 private:
+    void WatchLaunched() {
+        const bool lying = launched->GetComponentInChildren<Ragdoll>()->IsEnabled();
+        if (lying && StateOf(launched) == "AiStateFly") Note("flies");
+        if (!lying && Noted("flies") && Note("stands up")) stoodAt = launched->Position();
+        if (Noted("stands up") && StateOf(launched) == "AiStateAttack" &&
+            glm::distance(launched->Position(), stoodAt) > 1)
+            Note("chases");
+        if (!Noted("kills") && (victim = VictimOf(launched))) Note("kills");
+        if (Noted("kills") && StateOf(launched) == "AiStateEat") Note("eats");
+    }
+
     ObjectRef launched;
     Vec3 stoodAt{0};
     ObjectRef victim;
