@@ -43,9 +43,10 @@ public:
     void Watch() {
         if (launched) WatchLaunched();
         if (victim && StateOf(victim) == "AiStateMutation") lastVictimPlace = victim->Position();
+        // The replacement may have taken its first step by the time it is seen.
         if (Noted("kills") && !victim && !mutant) {
             for (const ObjectRef& zombie : World::FindWithTag("Zombie")) {
-                if (zombie != launched && glm::distance(zombie->Position(), lastVictimPlace) < 0.01f) {
+                if (zombie != launched && glm::distance(zombie->Position(), lastVictimPlace) < 0.5f) {
                     mutant = zombie;
                     Note("rises");
                 }
