@@ -14,6 +14,8 @@ constexpr float ShortcutRange = 10;
 /// Smaller moves of the object are rounding in its parents' poses.
 constexpr float MoveTolerance = 1e-3f;
 constexpr float PartingNudge = 1e-3f;
+/// How fast others may shove an agent that is not walking: a standing unit gives way without gliding off.
+constexpr float MostShoveSpeed = 0.5f;
 constexpr unsigned char WalkingFlags =
     DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS;
 
@@ -147,7 +149,15 @@ void NavMeshAgent::BeforeMove(float delta) {
 
 void NavMeshAgent::AfterMove(float delta) {
     if (!walker) return;
-    const Vec3 position = glm::make_vec3(walker->npos);
+    Vec3 position = glm::make_vec3(walker->npos);
+    if (walker->params.maxSpeed == 0) {
+        const Vec3 shove = position - lastPosition;
+        const float most = MostShoveSpeed * delta;
+        if (SquaredLength(shove) > most * most) {
+            position = lastPosition + Normalized(shove) * most;
+            Store(position, walker->npos);
+        }
+    }
     if (position != lastPosition) Owner().SetPosition(position);
     lastPosition = position;
     if (!HasPath()) return;

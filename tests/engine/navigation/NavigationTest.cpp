@@ -122,6 +122,22 @@ TEST_F(NavigationTest, AgentsPassEachOtherAndDoNotStack) {
     EXPECT_GT(glm::distance(first->Owner().Position(), second->Owner().Position()), 0.55);
 }
 
+TEST_F(NavigationTest, AStandingAgentGivesWayToAWalkerWithoutGlidingOff) {
+    // The walker is steered straight at it, as a chaser is.
+    const Ref<NavMeshAgent> stander = AddAgent({-4, 0, 3});
+    float fastest = 0;
+    Vec3 last = stander->Owner().Position();
+    for (int frame = 0; frame < 90; ++frame) {
+        agent->SetVelocity(Normalized(stander->Owner().Position() - walker->Position()) * 3.5f);
+        app.Step();
+        const Vec3 now = stander->Owner().Position();
+        fastest = std::max(fastest,
+                           glm::distance(now, std::exchange(last, now)) / static_cast<float>(Time::Delta()));
+    }
+    EXPECT_GT(glm::distance(stander->Owner().Position(), {-4, 0, 3}), 0.3);
+    EXPECT_LE(fastest, 0.51);
+}
+
 TEST_F(NavigationTest, AgentsOutliveTheMeshAndStepOntoTheNext) {
     agent->SetDestination({4, 0, 0});
     const Ref<GameObject> surface = level->FindDescendant("Surface");

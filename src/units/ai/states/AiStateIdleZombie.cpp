@@ -19,4 +19,5 @@ Routine AiStateIdleZombie::Loiter() {
     unitAnimatorController->Idle();
     co_await WaitSeconds{Random::Range(delayRange.x, delayRange.y)};
     navAgent->TurnToDirectionAsync(Flattened(Random::OnUnitSphere()));
+    co_await WaitForAgent();
 }
