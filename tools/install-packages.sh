@@ -17,6 +17,12 @@ done
 
 echo "Installing: ${missing[*]}" >&2
 sudo=()
-[[ $EUID -eq 0 ]] || sudo=(sudo)
+if [[ $EUID -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+        echo "Neither root nor sudo: as root, run apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
 "${sudo[@]}" apt-get update >&2
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}" >&2
