@@ -60,7 +60,7 @@ Routine AttackController::AttackLoop() {
     while (true) {
         UpdateTarget();
         UpdateHandler();
-        if (operateHandler) (this->*operateHandler)();
+        Operate();
         co_await WaitPhysicsStep{};
     }
 }
@@ -101,6 +101,11 @@ void AttackController::UpdateHandler() {
     } else {
         unitAnimatorController->Idle();
     }
+}
+
+void AttackController::Operate() {
+    // g++ 12 mistakes a call through a member pointer inside a coroutine for one on a null object.
+    if (operateHandler) (this->*operateHandler)();
 }
 
 void AttackController::FollowHandler() {

@@ -50,6 +50,7 @@ private:
     engine::Routine AttackLoop();
     void UpdateTarget();
     void UpdateHandler();
+    void Operate();
     void FollowHandler();
     void AttackHandler();
     /// Finishes a guard who is down to his last hit point.
