@@ -39,11 +39,14 @@ protected:
     StoredValues() {
         Log::OnLine.Add(this, [this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Error) errors.emplace_back(line);
+            if (line.starts_with("OnLevelStart "))
+                levelNumbers.push_back(std::stoi(std::string(line.substr(13))));
         });
     }
 
     ExitCode Play() {
         errors.clear();
+        levelNumbers.clear();
         const std::string script = folder.Write("script.txt", TWO_LEVELS);
         const std::string profile = Profile();
         const char* argv[] = {"pinfall",   "--headless",    "--seed",   "1",
@@ -74,13 +77,17 @@ protected:
 
     TemporaryFolder folder;
     std::vector<std::string> errors;
+    /// As the player is shown them.
+    std::vector<int> levelNumbers;
 };
 
 /// Whatever a stored value has become, the game starts and goes on to the next level without an error. Each
 /// key gets one of the values in turn; PINFALL_STORED_VALUES=all tries every one.
 TEST_F(StoredValues, OfTheWrongTypeOrRangeReadAsAWorkingValue) {
-    const std::vector<std::string> keys = StoredKeys();
+    std::vector<std::string> keys = StoredKeys();
     ASSERT_THAT(keys, testing::Contains("CurrentLevelIndex"));
+    // Stored only once the list has been played through.
+    keys.emplace_back("Round");
 
     const std::string_view values[] = {"'text'", "-1.5",       "x'00ff'",     "NULL",
                                        "-1",     "2147483647", "-2147483648", "9223372036854775807"};
@@ -89,7 +96,9 @@ TEST_F(StoredValues, OfTheWrongTypeOrRangeReadAsAWorkingValue) {
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const std::string& key = keys[k];
         for (std::size_t v = 0; v < std::size(values); ++v) {
-            if (!all && v != k % std::size(values)) continue;
+            // The numbers that count the levels show in the level's number, so they get the smallest too.
+            const bool counts = key == "Round" || key == "CurrentLevelIndex";
+            if (!all && v != k % std::size(values) && !(counts && values[v] == "-2147483648")) continue;
             const std::string_view value = values[v];
             std::filesystem::remove_all(Profile());
             {
@@ -108,6 +117,7 @@ TEST_F(StoredValues, OfTheWrongTypeOrRangeReadAsAWorkingValue) {
 
             EXPECT_EQ(Play(), Success) << key << " = " << value;
             EXPECT_THAT(errors, testing::IsEmpty()) << key << " = " << value;
+            EXPECT_THAT(levelNumbers, testing::Each(testing::Gt(0))) << key << " = " << value;
         }
     }
 }
