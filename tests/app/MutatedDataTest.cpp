@@ -151,6 +151,8 @@ TEST_F(MutatedData, NeverCrashOrHangAndEveryFailureNamesTheFileOrMember) {
             errors.size() == 1 && errors.front().find("script.txt:") != std::string::npos;
         if (check == Success && played == StepOrCheckFailed && onlyTheScriptFailed) {
             // Data that are sound but say too little, such as an empty scene: the game runs, without a level.
+            std::cout << what.substr(0, what.find(" became"))
+                      << ": the game has no level, and says nothing\n";
             ++silent;
         } else if (played != Success || !errors.empty()) {
             ExpectNamed(file, member, what);
