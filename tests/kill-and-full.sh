@@ -64,5 +64,6 @@ for folder in full readonly; do
     "$program" --headless --seed 1 --profile "$work/$folder" --script "$work/shot.txt" > "$work/log" 2>&1 ||
         fail "the game did not go on in a $folder profile folder"
     (($(first) >= reached)) || fail "in a $folder profile folder the game began at $(first), not at $reached"
-    echo "$folder profile folder: began at level $(first); $(grep -c '^error: ' "$work/log") error lines"
+    echo "$folder profile folder: began at level $(first)"
+    grep '^error: ' "$work/log" || true
 done

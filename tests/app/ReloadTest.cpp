@@ -1,12 +1,7 @@
 #include <cstdlib>
 
 #include <gmock/gmock.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#else
 #include <malloc.h>
-#endif
 
 #include "engine/core/Preferences.h"
 #include "engine/scene/Scenes.h"
@@ -18,6 +13,11 @@
 
 using namespace engine;
 using Kelvane::Systems::GlobalEvents::GlobalEventsSystem;
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The address sanitizer's own count, as the allocator is its.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
