@@ -71,11 +71,17 @@ void ScriptedPlayer::Release() {
     RunUntilInputIsSeen();
 }
 
-void ScriptedPlayer::Tap(std::string_view name) {
+void ScriptedPlayer::Tap(std::string_view names) {
     std::optional<Vec2> point;
-    if (!RunUntil([&] { return (point = EventSystem::FindTapPoint(name)).has_value(); }, TAP_PATIENCE)) {
-        throw std::runtime_error("nothing of that name is visible");
-    }
+    const auto found = [&] {
+        for (std::string_view rest = names; !point && !rest.empty();) {
+            const std::size_t bar = std::min(rest.find('|'), rest.size());
+            point = EventSystem::FindTapPoint(rest.substr(0, bar));
+            rest.remove_prefix(std::min(bar + 1, rest.size()));
+        }
+        return point.has_value();
+    };
+    if (!RunUntil(found, TAP_PATIENCE)) throw std::runtime_error("nothing of that name is visible");
     finger = *point;
     Input::QueueFingerDown(finger);
     Release();

@@ -19,8 +19,8 @@ public:
     void Press(engine::Vec2 point);
     void Drag(engine::Vec2 point, double seconds);
     void Release();
-    /// Gives the interface object a moment to appear.
-    void Tap(std::string_view name);
+    /// Gives the interface object a moment to appear. Of several names between "|", the first one visible.
+    void Tap(std::string_view names);
     void TypeAndConfirm(std::string text);
 
     /// Throws unless time runs at its normal speed, the volume is what the player chose, and the named

@@ -85,7 +85,8 @@ void LevelsList::PreviousLevel() {
 }
 
 int LevelsList::Round() const {
-    return Preferences::GetInt(ROUND_KEY);
+    // Nothing stores a negative round; one that is found counts as the first.
+    return std::max(Preferences::GetInt(ROUND_KEY), 0);
 }
 
 void LevelsList::SetRound(int round) {

@@ -60,6 +60,12 @@ void GlobalEventsSystem::ClearAllEvents() {
     for (const auto& member : Members) _events[member.value].Clear();
 }
 
+std::size_t GlobalEventsSystem::SubscriptionCount() const {
+    std::size_t count = 0;
+    for (const auto& [type, chain] : _events) count += chain.Count();
+    return count;
+}
+
 engine::Event<>& GlobalEventsSystem::Chain(GlobalEventType type) {
     const auto entry = _events.find(type);
     if (entry == _events.end()) {

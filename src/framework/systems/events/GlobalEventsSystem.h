@@ -27,6 +27,9 @@ public:
     /// Calls the subscribers of this moment in order. An exception skips the rest and reaches the caller.
     void Invoke(GlobalEventType type);
     void ClearAllEvents();
+    /// Every subscription held, those whose target has gone since the last of its event's `Subscribe`
+    /// included.
+    std::size_t SubscriptionCount() const;
 
 private:
     using Table = std::map<GlobalEventType, engine::Event<>>;
