@@ -49,7 +49,6 @@ public:
     void SetMaxAngularSpeed(float speed) { maxAngularSpeed = speed; }
 
     Vec3 Velocity() const { return motion.velocity; }
-    Vec3 AngularVelocity() const { return motion.angularVelocity; }
 
     /// Forces show in the velocity at once and wake the body.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);

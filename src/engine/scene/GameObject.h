@@ -36,7 +36,6 @@ public:
     std::string Label() const override;
 
     const std::string& Tag() const { return tag; }
-    void SetTag(std::string newTag) { tag = std::move(newTag); }
     int Layer() const { return layer; }
     void SetLayer(int newLayer);
 

@@ -24,7 +24,6 @@ public:
     static float Fit(Vec2 screen, Vec2 reference = DEFAULT_RESOLUTION);
     float PixelsPerUnit(Vec2 screen) const;
 
-    Vec2 ReferenceResolution() const { return referenceResolution; }
     void SetReferenceResolution(Vec2 resolution) { referenceResolution = glm::max(resolution, 1.f); }
     /// Counts only in the mode of that name.
     float MatchWidthOrHeight() const { return matchWidthOrHeight; }
