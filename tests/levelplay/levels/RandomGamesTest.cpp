@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -70,6 +71,12 @@ TEST_P(RandomGames, EveryLevelEndsSoonAfterItsLastShotWithoutAnError) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomGames, testing::Values(1, 2, 3));
+/// PINFALL_RANDOM_GAMES sets how many seeds.
+std::uint32_t SeedCount() {
+    const char* wanted = std::getenv("PINFALL_RANDOM_GAMES");
+    return wanted ? static_cast<std::uint32_t>(std::max(std::atoi(wanted), 1)) : 3;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomGames, testing::Range<std::uint32_t>(1, SeedCount() + 1));
 
 }  // namespace
