@@ -111,6 +111,19 @@ TEST_F(Flow, APortalPullsTheFlowAndSwitchesBack) {
     EXPECT_EQ(After(RewardedStart), "A");
 }
 
+TEST_F(Flow, APortalForgetsWhereItWasPulledFromWhenItsGraphStops) {
+    Write(
+        R"({"class": "ScreenNode", "name": "A", "outputs": [{"trigger": "GlobalEvent", "GlobalEvent": "Victory", "to": "Portal"}]},
+        {"class": "GlobalEventPortalNode", "name": "Portal", "m_globalEventType": "RewardedStart",
+         "SwitchBackMode": true, "to": "Ad"},
+        {"class": "ScreenNode", "name": "Ad"})");
+    Run();
+    EXPECT_EQ(After(RewardedStart), "Ad");
+    controller->Owner().DestroyNow();
+    Run();
+    EXPECT_EQ(After(Victory), "Ad") << "the next scene's flow is not sent back to the last one's screen";
+}
+
 TEST_F(Flow, AnEventNodeFollowsItsOutputEvenAfterAPortalTookItsEvent) {
     Write(R"({"class": "GlobalEventNode", "name": "A", "GlobalEventType": "Victory", "to": "Own"},
         {"class": "GlobalEventPortalNode", "name": "Portal", "m_globalEventType": "Victory", "to": "Pulled"},
