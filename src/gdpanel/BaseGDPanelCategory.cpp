@@ -7,9 +7,9 @@ void BaseGDPanelCategory::Describe(engine::TypeBuilder<BaseGDPanelCategory>& typ
     type.Field("_descriptionText", &BaseGDPanelCategory::_descriptionText);
 }
 
-void BaseGDPanelCategory::Initialization(const std::string& description, const std::string& fullPath) {
+void BaseGDPanelCategory::Initialization(const std::string& description, const std::string& path) {
     _descriptionText->SetText(description);
-    path = fullPath;
+    Path = path;
 }
 
 void BaseGDPanelCategory::OnEnable() {

@@ -10,8 +10,8 @@ class BaseGDPanelCategory : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<BaseGDPanelCategory>& type);
 
-    void Initialization(const std::string& description, const std::string& fullPath);
-    void ClickButton() { OnSelectCategory.Invoke(path); }
+    void Initialization(const std::string& description, const std::string& path);
+    void ClickButton() { OnSelectCategory.Invoke(Path); }
 
     /// Raised with the category's full path.
     engine::Event<const std::string&> OnSelectCategory;
@@ -20,7 +20,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    std::string path;
+    std::string Path;
     engine::Ref<engine::Button> _button;
     engine::Ref<engine::Text> _descriptionText;
 };
