@@ -9,6 +9,11 @@ void AiObserverRange::Describe(TypeBuilder<AiObserverRange>& type) {
     type.Field("triggerType", &AiObserverRange::triggerType);
 }
 
+void AiObserverRange::Check(std::vector<std::string>& findings) const {
+    AiObserver::Check(findings);
+    if (!GetComponent<TargetsRadar>()) findings.push_back("there is no TargetsRadar beside the observer");
+}
+
 void AiObserverRange::OnStart() {
     TargetsRadar& radar = *GetComponent<TargetsRadar>();
     if (triggerType == TriggerType::Exit) {

@@ -15,6 +15,8 @@ public:
 
     static void Describe(engine::TypeBuilder<AiObserverRange>& type);
 
+    void Check(std::vector<std::string>& findings) const override;
+
 private:
     void OnStart() override;
 
