@@ -15,11 +15,13 @@ void AiObserverRange::Check(std::vector<std::string>& findings) const {
 }
 
 void AiObserverRange::OnStart() {
-    TargetsRadar& radar = *GetComponent<TargetsRadar>();
+    targetsRadar = GetComponent<TargetsRadar>();
     if (triggerType == TriggerType::Exit) {
-        radar.OnTargetExit.Add(this, [this](Ref<GameObject>) { InvokeTrigger(AiTriggerType::RangeExit); });
+        targetsRadar->OnTargetExit.Add(this,
+                                       [this](Ref<GameObject>) { InvokeTrigger(AiTriggerType::RangeExit); });
     } else if (triggerType == TriggerType::Enter) {
-        radar.OnTargetEnter.Add(this, [this](Ref<GameObject>) { InvokeTrigger(AiTriggerType::RangeEnter); });
-        if (radar.HasAnyTarget()) InvokeTrigger(AiTriggerType::RangeEnter);
+        targetsRadar->OnTargetEnter.Add(
+            this, [this](Ref<GameObject>) { InvokeTrigger(AiTriggerType::RangeEnter); });
+        if (targetsRadar->HasAnyTarget()) InvokeTrigger(AiTriggerType::RangeEnter);
     }
 }
