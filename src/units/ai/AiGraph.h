@@ -36,6 +36,9 @@ public:
     void TransitionsDisable() { transitionsEnabled = false; }
 
 private:
+    /// Checks that the radars it resizes are set.
+    friend class AiState;
+
     void OnPhysicsStep() override;
     void OnFrame() override;
     void OnDestroy() override { Disable(); }

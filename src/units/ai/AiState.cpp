@@ -1,6 +1,7 @@
 #include "units/ai/AiState.h"
 
 #include "engine/scene/Layers.h"
+#include "units/ai/AiGraph.h"
 #include "units/ai/AiTriggers.h"
 #include "units/body/UnitAnimatorController.h"
 #include "units/combat/TargetsRadar.h"
@@ -30,4 +31,11 @@ void AiState::FallDead() {
     }
     navAgent->Enable(false);
     unitAnimatorController->Die();
+}
+
+void AiState::CheckRadars(std::vector<std::string>& findings, bool exitToo) const {
+    const Ref<AiGraph> graph = GetComponent<AiGraph>();
+    if (!graph) return;
+    if (!graph->radiusRadarEnter) findings.push_back("the graph's radiusRadarEnter must be set");
+    if (exitToo && !graph->radiusRadarExit) findings.push_back("the graph's radiusRadarExit must be set");
 }

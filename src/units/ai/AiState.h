@@ -39,4 +39,6 @@ protected:
     engine::Routine WaitForAgent();
     /// Takes the unit out of the fight for good and plays its death.
     void FallDead();
+    /// For a state that resizes the graph's entry radar on entry, and the exit radar too when `exitToo`.
+    void CheckRadars(std::vector<std::string>& findings, bool exitToo) const;
 };

@@ -16,6 +16,8 @@ void UnitAnimatorController::Describe(engine::TypeBuilder<UnitAnimatorController
 }
 
 void UnitAnimatorController::Check(std::vector<std::string>& findings) const {
+    if (!GetComponentInParent<NavAgent>())
+        findings.push_back("there is no NavAgent on this object or above it");
     const engine::Ref<engine::Animator> animator = GetComponent<engine::Animator>();
     if (!animator) return;
     for (const char* name : {"MoveSpeed", "Idle", "Walk", "Run", "Attack", "Die", "StandUp", "Eat", "Bite"}) {

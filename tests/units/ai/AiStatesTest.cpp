@@ -133,6 +133,27 @@ TEST_F(AiStatesTest, UnusableWalksAreFoundInTheData) {
                 ElementsAre(HasSubstr("speedRatio"), HasSubstr("speedRatio"), HasSubstr("aiRoute")));
 }
 
+TEST_F(AiStatesTest, PartsThatFightersAndObserversLackAreFoundInTheData) {
+    app.WriteData("Loose", R"({"components": {"NavMeshAgent": {}, "NavAgent": {}, "AiTriggers": {},
+        "AiStateAny": {}, "AiStatePrevious": {}, "AiGraph": {}, "AiStateChase": {}, "AiStateAttack": {},
+        "AiStateEat": {}, "AiObserverKill": {}}, "children": [{"components": {"AiObserverRange": {}}}]})");
+    app.WriteData("Stray", R"({"components": {"AiObserverAlert": {}},
+        "children": [{"template": "templates/figures/Zombie", "components": {"UnitAnimatorController": {}}}]})");
+    std::vector<std::string> findings;
+    Assets::Get().LoadAny("Loose").Check(findings);
+    Assets::Get().LoadAny("Stray").Check(findings);
+    EXPECT_THAT(findings, ElementsAre(HasSubstr("(AiStateChase): the graph's radiusRadarEnter"),
+                                      HasSubstr("(AiStateAttack): the graph's radiusRadarEnter"),
+                                      HasSubstr("(AiStateAttack): the graph's radiusRadarExit"),
+                                      HasSubstr("(AiStateAttack): there is no AttackController"),
+                                      HasSubstr("(AiStateEat): there is no AttackController"),
+                                      HasSubstr("(AiObserverKill): there is no AttackController"),
+                                      HasSubstr("(AiObserverRange): there is no TargetsRadar"),
+                                      HasSubstr("(AiObserverAlert): there is no AiTriggers"),
+                                      HasSubstr("(AiObserverAlert): there is no Hitpoints"),
+                                      HasSubstr("(UnitAnimatorController): there is no NavAgent")));
+}
+
 TEST_F(AiStatesTest, AnEscapeRoundsItsDashesUp) {
     const ObjectRef man =
         PlaceIn("AiStateEscape", "Man", R"("runCounts": [2.3, 2.3], "escapeRadius": [3, 3])");

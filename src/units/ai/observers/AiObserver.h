@@ -7,6 +7,11 @@ class AiObserver : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<AiObserver>&) {}
 
+    void Check(std::vector<std::string>& findings) const override {
+        if (!GetComponentInParent<AiTriggers>())
+            findings.push_back("there is no AiTriggers on the observer's object or above it");
+    }
+
 protected:
     void OnCreate() override { aiTriggers = GetComponentInParent<AiTriggers>(); }
     virtual void InvokeTrigger(AiTriggerType trigger) { aiTriggers->InvokeTrigger(trigger); }

@@ -10,6 +10,11 @@ void AiObserverAlert::Describe(TypeBuilder<AiObserverAlert>& type) {
     type.Field("alertRadius", &AiObserverAlert::alertRadius).Min(0);
 }
 
+void AiObserverAlert::Check(std::vector<std::string>& findings) const {
+    AiObserver::Check(findings);
+    if (!GetComponent<Hitpoints>()) findings.push_back("there is no Hitpoints beside the observer");
+}
+
 void AiObserverAlert::OnCreate() {
     AiObserver::OnCreate();
     GetComponent<Hitpoints>()->OnTakeDamage.Add(this, &AiObserverAlert::AlertNeighbours);

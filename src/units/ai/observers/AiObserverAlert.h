@@ -7,6 +7,8 @@ class AiObserverAlert final : public AiObserver {
 public:
     static void Describe(engine::TypeBuilder<AiObserverAlert>& type);
 
+    void Check(std::vector<std::string>& findings) const override;
+
 private:
     void OnCreate() override;
 

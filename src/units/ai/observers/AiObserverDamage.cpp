@@ -2,6 +2,11 @@
 
 #include "units/combat/Hitpoints.h"
 
+void AiObserverDamage::Check(std::vector<std::string>& findings) const {
+    AiObserver::Check(findings);
+    if (!GetComponent<Hitpoints>()) findings.push_back("there is no Hitpoints beside the observer");
+}
+
 void AiObserverDamage::OnCreate() {
     AiObserver::OnCreate();
     Hitpoints& hitpoints = *GetComponent<Hitpoints>();

@@ -4,6 +4,9 @@
 
 /// Raises `TakeDamage` and `Die` for the `Hitpoints` beside it.
 class AiObserverDamage final : public AiObserver {
+public:
+    void Check(std::vector<std::string>& findings) const override;
+
 private:
     void OnCreate() override;
 };

@@ -9,12 +9,19 @@ void AiObserverRange::Describe(TypeBuilder<AiObserverRange>& type) {
     type.Field("triggerType", &AiObserverRange::triggerType);
 }
 
+void AiObserverRange::Check(std::vector<std::string>& findings) const {
+    AiObserver::Check(findings);
+    if (!GetComponent<TargetsRadar>()) findings.push_back("there is no TargetsRadar beside the observer");
+}
+
 void AiObserverRange::OnStart() {
-    TargetsRadar& radar = *GetComponent<TargetsRadar>();
+    targetsRadar = GetComponent<TargetsRadar>();
     if (triggerType == TriggerType::Exit) {
-        radar.OnTargetExit.Add(this, [this](Ref<GameObject>) { InvokeTrigger(AiTriggerType::RangeExit); });
+        targetsRadar->OnTargetExit.Add(this,
+                                       [this](Ref<GameObject>) { InvokeTrigger(AiTriggerType::RangeExit); });
     } else if (triggerType == TriggerType::Enter) {
-        radar.OnTargetEnter.Add(this, [this](Ref<GameObject>) { InvokeTrigger(AiTriggerType::RangeEnter); });
-        if (radar.HasAnyTarget()) InvokeTrigger(AiTriggerType::RangeEnter);
+        targetsRadar->OnTargetEnter.Add(
+            this, [this](Ref<GameObject>) { InvokeTrigger(AiTriggerType::RangeEnter); });
+        if (targetsRadar->HasAnyTarget()) InvokeTrigger(AiTriggerType::RangeEnter);
     }
 }

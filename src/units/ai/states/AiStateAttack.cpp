@@ -12,6 +12,12 @@ void AiStateAttack::Describe(TypeBuilder<AiStateAttack>& type) {
     type.Field("OnAgroFx", &AiStateAttack::OnAgroFx);
 }
 
+void AiStateAttack::Check(std::vector<std::string>& findings) const {
+    CheckRadars(findings, true);
+    if (!GetComponent<AttackController>())
+        findings.push_back("there is no AttackController beside the state");
+}
+
 void AiStateAttack::Init() {
     attackController = GetComponent<AttackController>();
 }

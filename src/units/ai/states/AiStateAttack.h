@@ -11,6 +11,7 @@ public:
 
     float attackDistance = 1;
 
+    void Check(std::vector<std::string>& findings) const override;
     void Init() override;
     void OnStateEnter(engine::Ref<AiState> previousState) override;
     void OnStateExit(engine::Ref<AiState> newState) override;

@@ -8,6 +8,8 @@ class AiStateChase final : public AiState {
 public:
     static void Describe(engine::TypeBuilder<AiStateChase>& type);
 
+    void Check(std::vector<std::string>& findings) const override { CheckRadars(findings, false); }
+
     void OnStateEnter(engine::Ref<AiState> previousState) override;
     void OnStateExit(engine::Ref<AiState> newState) override;
 

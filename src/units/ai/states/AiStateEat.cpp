@@ -21,6 +21,11 @@ void AiStateEat::Describe(TypeBuilder<AiStateEat>& type) {
     type.Field("OnEatFX", &AiStateEat::OnEatFX);
 }
 
+void AiStateEat::Check(std::vector<std::string>& findings) const {
+    if (!GetComponent<AttackController>())
+        findings.push_back("there is no AttackController beside the state");
+}
+
 void AiStateEat::OnStateEnter(Ref<AiState> /*previousState*/) {
     StartRoutine(Eat());
 }

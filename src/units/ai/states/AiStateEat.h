@@ -7,6 +7,8 @@ class AiStateEat final : public AiState {
 public:
     static void Describe(engine::TypeBuilder<AiStateEat>& type);
 
+    void Check(std::vector<std::string>& findings) const override;
+
     void OnStateEnter(engine::Ref<AiState> previousState) override;
     void OnStateExit(engine::Ref<AiState> newState) override;
 

@@ -7,6 +7,8 @@ class AiStateIdle final : public AiState {
 public:
     static void Describe(engine::TypeBuilder<AiStateIdle>& type);
 
+    void Check(std::vector<std::string>& findings) const override { CheckRadars(findings, false); }
+
     void OnStateEnter(engine::Ref<AiState> previousState) override;
 
 private:

@@ -22,6 +22,7 @@ void AiStatePatrol::Describe(TypeBuilder<AiStatePatrol>& type) {
 }
 
 void AiStatePatrol::Check(std::vector<std::string>& findings) const {
+    CheckRadars(findings, false);
     if (speedRatio == 0) findings.push_back("speedRatio must not be 0");
 }
 

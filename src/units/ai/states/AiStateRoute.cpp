@@ -20,6 +20,7 @@ void AiStateRoute::Describe(TypeBuilder<AiStateRoute>& type) {
 }
 
 void AiStateRoute::Check(std::vector<std::string>& findings) const {
+    CheckRadars(findings, false);
     if (speedRatio == 0) findings.push_back("speedRatio must not be 0");
     if (!aiRoute || !aiRoute->HasPoints())
         findings.push_back("aiRoute must be a route with at least one point");
