@@ -15,14 +15,14 @@ for package in $(sed 's/#.*//' packages.txt); do
 done
 [[ ${#missing[@]} -gt 0 ]] || exit 0
 
-echo "Installing: ${missing[*]}" >&2
 sudo=()
 if [[ $EUID -ne 0 ]]; then
     if ! command -v sudo >/dev/null; then
-        echo "Neither root nor sudo: as root, run apt-get install ${missing[*]}" >&2
+        echo "Neither root nor sudo can install the missing packages: as root, run apt-get install ${missing[*]}" >&2
         exit 1
     fi
     sudo=(sudo)
 fi
+echo "Installing the missing packages${sudo:+ through sudo}: ${missing[*]}" >&2
 "${sudo[@]}" apt-get update >&2
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}" >&2
