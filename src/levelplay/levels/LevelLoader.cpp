@@ -37,7 +37,9 @@ void LevelLoader::LevelAsyncLoadCompleted(Ref<Template> level) {
 void LevelLoader::OnVictory() {
     onVictory->Invoke();
     LevelsList& list = LevelsList::Required();
-    list.SetCurrentLevelIndex(list.CurrentLevelIndex() + 1);
+    // An index at the top of the range is past the last level already; the setter starts the next round.
+    const int index = list.CurrentLevelIndex();
+    list.SetCurrentLevelIndex(index < INT32_MAX ? index + 1 : index);
 }
 
 void LevelLoader::OnDefeat() {

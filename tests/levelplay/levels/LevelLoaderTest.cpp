@@ -59,6 +59,8 @@ TEST_F(Levels, AStoredIndexOutsideTheListIsRepairedWithoutANewRound) {
 
 TEST_F(Levels, AnEmptyListGivesOneErrorAndNoRound) {
     WriteList("");
+    // Nothing repairs the stored index without a list, so a win must count on from the top of the range.
+    Preferences::SetInt("CurrentLevelIndex", INT32_MAX);
     EXPECT_EQ(Reload(), "");
     Raise(GlobalEventType::Victory);
     EXPECT_THAT(app.Errors(), ElementsAre(HasSubstr("Не указан ни один уровень в LevelsList")));
