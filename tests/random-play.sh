@@ -9,27 +9,32 @@ steps=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fraction() { printf '%d.%02d' $((RANDOM % 100 == 0)) $((RANDOM % 100)); }
-seconds() { printf '%d.%d' $((RANDOM % $1)) $((RANDOM % 10)); }
+# Each helper leaves its result in a variable: a command substitution would run in a subshell, which draws
+# from a freshly seeded RANDOM, and the script would no longer follow from the seed.
+fraction() { printf -v "$1" '%d.%02d' $((RANDOM % 100 == 0)) $((RANDOM % 100)); }
+seconds() { printf -v "$1" '%d.%d' $((RANDOM % $2)) $((RANDOM % 10)); }
 pick() {
+    local -n chosen=$1
+    shift
     local words=("$@")
-    echo "${words[RANDOM % ${#words[@]}]}"
+    chosen=${words[RANDOM % ${#words[@]}]}
 }
 
 {
     # Any stored level, a sensible one most often.
-    echo "pref CurrentLevelIndex $(pick $((RANDOM % 12)) $((RANDOM % 12)) $((RANDOM % 12)) -1 12 2147483647)"
-    echo "pref Round $(pick 0 1 $((RANDOM)) -2147483648)"
+    pick level $((RANDOM % 12)) $((RANDOM % 12)) $((RANDOM % 12)) -1 12 2147483647
+    pick round 0 1 $((RANDOM)) -2147483648
+    printf 'pref CurrentLevelIndex %s\npref Round %s\n' "$level" "$round"
     for ((i = 0; i < steps; ++i)); do
         case $((RANDOM % 20)) in
-            0 | 1 | 2) echo "down $(fraction) $(fraction)" ;;
-            3 | 4 | 5) echo "move $(fraction) $(fraction) $(seconds 1)" ;;
+            0 | 1 | 2) fraction x && fraction y && echo "down $x $y" ;;
+            3 | 4 | 5) fraction x && fraction y && seconds s 1 && echo "move $x $y $s" ;;
             6 | 7 | 8) echo "up" ;;
-            9 | 10 | 11 | 12) printf 'down %s\nup\n' "$(fraction) $(fraction)" ;;
-            13 | 14 | 15) echo "wait $(seconds 4)" ;;
-            16) echo "background $(pick 0.1 2 $((RANDOM % 90)))" ;;
-            17) echo "network $(pick on off)" ;;
-            *) echo "ads $(pick reward close fail nofill)" ;;
+            9 | 10 | 11 | 12) fraction x && fraction y && printf 'down %s %s\nup\n' "$x" "$y" ;;
+            13 | 14 | 15) seconds s 4 && echo "wait $s" ;;
+            16) pick s 0.1 2 $((RANDOM % 90)) && echo "background $s" ;;
+            17) pick s on off && echo "network $s" ;;
+            *) pick s reward close fail nofill && echo "ads $s" ;;
         esac
     done
     # Whatever screen is up, it leads on: close what covers it, then go to a level.
