@@ -1,5 +1,6 @@
 #include "engine/platform/Display.h"
 
+#include <cstdlib>
 #include <string_view>
 
 #include <SDL2/SDL.h>
@@ -58,6 +59,11 @@ Display::VideoSystem::VideoSystem(Kind kind) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads an offscreen run's events, so an interrupt must not become one.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    // Without either address the video drivers' own probing only adds noise to the message.
+    if (kind == Kind::Visible && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER")) {
+        ThrowNoDisplay();
     }
     // The click that brings the window to the front is a touch too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
