@@ -31,7 +31,7 @@ public:
     int Depth() const { return depth; }
     /// Whether the solids of two proxies in the world collide. The broadphase asks for every new pair, so
     /// this reads only Bullet's own fields, which each solid fills in: the proxies' filter group and mask
-    /// hold the layer and the layers met.
+    /// hold the layer and the layers met, the body's user indices the chain.
     static bool Meet(const btBroadphaseProxy& a, const btBroadphaseProxy& b);
     int FilterGroup() const { return static_cast<int>(LayerMask::Of(layer).bits); }
     int FilterMask() const { return static_cast<int>(metLayers.bits); }
