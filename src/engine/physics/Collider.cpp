@@ -38,8 +38,8 @@ void Collider::OnEnable() {
     Join();
 }
 
-void Collider::OnObjectChanged(ObjectChange change) {
-    if (change != ObjectChange::Pose) Rejoin();
+void Collider::OnObjectChanged(ObjectChange /*change*/) {
+    Rejoin();
 }
 
 void Collider::OnDisable() {

@@ -10,7 +10,7 @@ namespace {
 MeshData MeshOf(const ModelPart& part, Detail detail) {
     MeshData mesh;
     for (const ModelShape& shape : part.shapes) mesh.Append(Tessellate(shape, detail));
-    return mesh;
+    return mesh.Welded();
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include "engine/render/MeshData.h"
 
+#include <array>
+#include <cmath>
+#include <map>
+
 namespace engine {
 namespace {
 
 constexpr float SMALLEST_AREA = 1e-9f;
+/// Below this, vertices differ only by rounding, as the poles of a lathed sphere do.
+constexpr float WELDING_DISTANCE = 1e-6f;
 
 Vec3 AreaVector(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
     return glm::cross(b.position - a.position, c.position - a.position);
@@ -27,6 +33,23 @@ void MeshData::Append(const MeshData& other) {
     const std::uint32_t first = NextIndex();
     vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
     for (const std::uint32_t index : other.indices) indices.push_back(first + index);
+}
+
+MeshData MeshData::Welded() const {
+    MeshData welded;
+    std::map<std::array<std::int64_t, 9>, std::uint32_t> known;
+    std::vector<std::uint32_t> newIndex;
+    const auto step = [](float value) { return std::llround(value / WELDING_DISTANCE); };
+    for (const MeshVertex& vertex : vertices) {
+        const auto [p, n, c] = vertex;
+        const auto [place, isNew] = known.try_emplace({step(p.x), step(p.y), step(p.z), step(n.x), step(n.y),
+                                                       step(n.z), step(c.x), step(c.y), step(c.z)},
+                                                      welded.NextIndex());
+        if (isNew) welded.vertices.push_back(vertex);
+        newIndex.push_back(place->second);
+    }
+    for (const std::uint32_t index : indices) welded.indices.push_back(newIndex[index]);
+    return welded;
 }
 
 MeshData MeshData::Faceted() const {

@@ -23,6 +23,9 @@ struct MeshData {
 
     /// The same triangles, each with corners of its own that carry its plane's normal.
     MeshData Faceted() const;
+    /// The same triangles with each set of vertices that agree to a millionth made one, such as the corners
+    /// that a lathed shape repeats on its axis: a software renderer shades every vertex that it is given.
+    MeshData Welded() const;
 
     /// The index that the next vertex will get.
     std::uint32_t NextIndex() const { return static_cast<std::uint32_t>(vertices.size()); }

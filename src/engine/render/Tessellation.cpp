@@ -22,7 +22,8 @@ int SidesOf(const ModelShape& shape, Detail detail) {
     const float width = std::max(shape.size.x, shape.size.z);
     const int bySize = std::min(2 * static_cast<int>(std::lround(1.6f + 5.2f * std::sqrt(width))), 20);
     const int sides = shape.sides > 0 ? std::max(shape.sides, 3) : std::max(bySize, 6);
-    return detail == Detail::Full ? sides : std::min(sides, std::max(sides * 3 / 5, 5));
+    // Soft shadows a few texels across show no corners even at half the count.
+    return detail == Detail::Full ? sides : std::min(sides, std::max(sides / 2, 5));
 }
 
 /// Adds part of an ellipse; the angles are in half turns, from -0.5 at the bottom to 0.5 at the top.

@@ -12,7 +12,7 @@ class Collider;
 /// The engine's own components take this execution order, so they are ready in every `OnCreate` of the game.
 inline constexpr int EngineExecutionOrder = -1'000'000;
 
-enum class ObjectChange { Pose, Layer, Parent };
+enum class ObjectChange { Layer, Parent };
 
 /// The hooks that are called often, and therefore only on classes that override them.
 enum class Hook { Start, PhysicsStep, Frame, AfterFrame, Contact, TriggerEnter, TriggerExit, ObjectChanged };
@@ -72,8 +72,7 @@ public:
     virtual void OnContact(Collider& /*other*/) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
-    /// The object's layer or parent changed, or its world pose did for the first time since it was last
-    /// read. For taking note only: it runs in the middle of the change.
+    /// The object's layer or parent changed. For taking note only: it runs in the middle of the change.
     virtual void OnObjectChanged(ObjectChange /*change*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}

@@ -95,8 +95,12 @@ void GameObject::SetRotation(Quat rotation) {
 }
 
 void GameObject::SetPositionAndRotation(Vec3 position, Quat rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    if (parent) {
+        const Pose& above = parent->WorldPose();
+        position = above.InverseTransformPoint(position);
+        rotation = glm::normalize(glm::conjugate(above.rotation) * rotation);
+    }
+    SetLocalPose({position, rotation, local.scale});
 }
 
 Pose GameObject::DrawnPose() const {
@@ -128,7 +132,6 @@ void GameObject::InvalidateWorldPose() {
     // Below an object that is out of date, everything is out of date already.
     if (!std::exchange(worldIsCurrent, false)) return;
     for (const Ref<GameObject>& child : children) child->InvalidateWorldPose();
-    Notify(ObjectChange::Pose);
 }
 
 void GameObject::Notify(ObjectChange change) {

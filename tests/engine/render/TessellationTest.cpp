@@ -60,3 +60,25 @@ TEST(TessellationTest, ShapesWithoutSizeStayFinite) {
 }
 
 }  // namespace
+
+TEST(TessellationTest, WeldingMergesTheRepeatedCornersOnTheAxisAndKeepsEveryTriangle) {
+    for (const ShapeKind kind : {ShapeKind::Sphere, ShapeKind::Cylinder, ShapeKind::Box}) {
+        ModelShape shape;
+        shape.shape = kind;
+        shape.sides = 10;
+        const MeshData mesh = Tessellate(shape);
+        const MeshData welded = mesh.Welded();
+
+        ASSERT_EQ(welded.indices.size(), mesh.indices.size()) << EnumName(kind);
+        for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
+            const MeshVertex& before = mesh.vertices[mesh.indices[i]];
+            const MeshVertex& after = welded.vertices[welded.indices[i]];
+            ASSERT_LT(glm::distance(after.position, before.position), 1e-5f) << EnumName(kind);
+            ASSERT_LT(glm::distance(after.normal, before.normal), 1e-5f) << EnumName(kind);
+            ASSERT_EQ(after.color, before.color) << EnumName(kind);
+        }
+        // Two poles, or two cap centres, of ten corners each; the corners of a box differ in their normals.
+        EXPECT_EQ(welded.vertices.size(), mesh.vertices.size() - (kind == ShapeKind::Box ? 0 : 18))
+            << EnumName(kind);
+    }
+}

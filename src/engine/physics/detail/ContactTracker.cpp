@@ -10,8 +10,8 @@ void ContactTracker::Collect(const DynamicsWorld& dynamics) {
     for (const btPersistentManifold* manifold : dynamics.Manifolds()) {
         if (manifold->getNumContacts() == 0) continue;
         const btManifoldPoint& point = manifold->getContactPoint(0);
-        touching.push_back(std::minmax({Solid::Of(*manifold->getBody0()).ColliderSerial(point.m_index0),
-                                        Solid::Of(*manifold->getBody1()).ColliderSerial(point.m_index1)}));
+        touching.push_back(std::minmax({Solid::ColliderSerial(*manifold->getBody0(), point.m_index0),
+                                        Solid::ColliderSerial(*manifold->getBody1(), point.m_index1)}));
     }
 }
 

@@ -10,14 +10,10 @@ namespace {
 /// With one, the joints of a fast and spinning ragdoll open visibly.
 constexpr int Substeps = 2;
 
-const Solid& SolidOf(const btBroadphaseProxy* proxy) {
-    return Solid::Of(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
-}
-
 }  // namespace
 
 bool DynamicsWorld::Filter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-    return SolidOf(a).Meets(SolidOf(b));
+    return Solid::Meet(*a, *b);
 }
 
 DynamicsWorld::DynamicsWorld() {
@@ -31,7 +27,7 @@ std::span<btPersistentManifold* const> DynamicsWorld::Manifolds() const {
 }
 
 void DynamicsWorld::Add(Solid& solid) {
-    world.addRigidBody(&solid.BulletBody());
+    world.addRigidBody(&solid.BulletBody(), solid.FilterGroup(), solid.FilterMask());
     if (solid.IsDynamic()) {
         dynamic.insert(std::ranges::upper_bound(dynamic, solid.Depth(), {}, &Solid::Depth), &solid);
     } else {

@@ -36,6 +36,7 @@ Solid::Solid(DynamicsWorld& world, GameObject& owner, std::span<const Ref<Collid
     for (Ref<GameObject> above = owner.Parent(); above; above = above->Parent()) ++depth;
     if (body) chain = RagdollJoint::ChainRoot(*body).GetHandle();
     if (body && body->IsDynamic()) dynamicBody = body;
+    isDynamic = static_cast<bool>(dynamicBody);
 
     const btTransform centerOfMass = BuildShape(colliders, body);
     massFrame = ToBullet(pose).inverseTimes(centerOfMass);
@@ -56,6 +57,9 @@ Solid::Solid(DynamicsWorld& world, GameObject& owner, std::span<const Ref<Collid
 
     bulletBody = std::make_unique<btRigidBody>(info);
     bulletBody->setUserPointer(this);
+    bulletBody->setUserIndex(static_cast<int>(chain.index));
+    bulletBody->setUserIndex2(static_cast<int>(chain.generation));
+    bulletBody->setUserIndex3(serials.size() == 1 ? static_cast<int>(serials.front()) : 0);
     if (dynamicBody && body->collisionDetection == CollisionDetection::Continuous && colliders.size() == 1) {
         const float radius = colliders.front()->WorldShape().InnerRadius();
         bulletBody->setCcdMotionThreshold(radius);
@@ -63,6 +67,25 @@ Solid::Solid(DynamicsWorld& world, GameObject& owner, std::span<const Ref<Collid
     }
     if (dynamicBody && body->IsSleeping()) bulletBody->setActivationState(ISLAND_SLEEPING);
     world.Add(*this);
+}
+
+bool Solid::Meet(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    if (!(a.m_collisionFilterGroup & b.m_collisionFilterMask) ||
+        !(b.m_collisionFilterGroup & a.m_collisionFilterMask)) {
+        return false;
+    }
+    const auto& first = *static_cast<const btCollisionObject*>(a.m_clientObject);
+    const auto& second = *static_cast<const btCollisionObject*>(b.m_clientObject);
+    const bool sameChain =
+        first.getUserIndex() == second.getUserIndex() && first.getUserIndex2() == second.getUserIndex2();
+    // Whatever has no mass is static to Bullet, and two of those never meet.
+    return !sameChain && !(first.isStaticObject() && second.isStaticObject());
+}
+
+std::uint32_t Solid::ColliderSerial(const btCollisionObject& body, int part) {
+    if (const int only = body.getUserIndex3(); only != 0) return static_cast<std::uint32_t>(only);
+    const std::vector<std::uint32_t>& serials = Of(body).serials;
+    return serials[part > 0 ? part : 0];
 }
 
 Solid::~Solid() {
@@ -144,12 +167,13 @@ bool Solid::BeginStep() {
     }
     bulletBody->setLinearVelocity(ToBullet(body.motion.velocity));
     bulletBody->setAngularVelocity(ToBullet(body.motion.angularVelocity));
+    maxAngularSpeed = body.maxAngularSpeed;
     return bulletBody->isActive();
 }
 
 void Solid::CapAngularSpeed() {
     const btVector3& spin = bulletBody->getAngularVelocity();
-    const float cap = dynamicBody->maxAngularSpeed;
+    const float cap = maxAngularSpeed;
     if (spin.length2() > cap * cap) bulletBody->setAngularVelocity(spin * (cap / spin.length()));
 }
 

@@ -26,17 +26,17 @@ public:
         return *static_cast<const Solid*>(object.getUserPointer());
     }
 
-    bool IsDynamic() const { return static_cast<bool>(dynamicBody); }
+    bool IsDynamic() const { return isDynamic; }
     /// How many parents its object has.
     int Depth() const { return depth; }
-    bool Meets(const Solid& other) const {
-        return metLayers.Contains(other.layer) && other.metLayers.Contains(layer) && chain != other.chain &&
-               (IsDynamic() || other.IsDynamic());
-    }
-    /// Of the collider behind a part of the shape.
-    std::uint32_t ColliderSerial(int part) const {
-        return serials[serials.size() > 1 && part > 0 ? part : 0];
-    }
+    /// Whether the solids of two proxies in the world collide. The broadphase asks for every new pair, so
+    /// this reads only Bullet's own fields, which each solid fills in: the proxies' filter group and mask
+    /// hold the layer and the layers met, the body's user indices the chain.
+    static bool Meet(const btBroadphaseProxy& a, const btBroadphaseProxy& b);
+    int FilterGroup() const { return static_cast<int>(LayerMask::Of(layer).bits); }
+    int FilterMask() const { return static_cast<int>(metLayers.bits); }
+    /// Of the collider behind a part of the body's shape.
+    static std::uint32_t ColliderSerial(const btCollisionObject& body, int part);
     btRigidBody& BulletBody() const { return *bulletBody; }
 
     /// Joins the object's pivot to `anchor` in the parent's object, unless that is done. The joint lasts
@@ -68,11 +68,15 @@ private:
     DynamicsWorld& world;
     Ref<GameObject> object;
     Ref<Rigidbody> dynamicBody;
+    bool isDynamic = false;
+    /// The body's cap, read at the start of each step.
+    float maxAngularSpeed = 0;
     int depth = 0;
     int layer = 0;
     LayerMask metLayers;
-    /// Shared by the solids that joints link.
+    /// Shared by the solids that joints link. The body's user indices hold it too.
     Object::Handle chain;
+    /// The body's third user index holds the only one, or 0 for a compound.
     std::vector<std::uint32_t> serials;
 
     /// The whole shape comes last, after the parts of a compound.
