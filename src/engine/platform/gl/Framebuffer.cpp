@@ -5,8 +5,9 @@
 namespace engine::gl {
 namespace {
 
-/// Every OpenGL ES 3 driver offers this many.
-constexpr int SAMPLES = 4;
+/// Two samples smooth the edges at about half the rasterising cost of four, which a software renderer
+/// cannot spare; every OpenGL ES 3 driver offers at least four.
+constexpr int SAMPLES = 2;
 
 Handle NewFramebuffer() {
     GLuint name = 0;
