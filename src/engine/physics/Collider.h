@@ -45,6 +45,8 @@ private:
     friend class TriggerTracker;
 
     virtual Shape ShapeAt(const Pose& pose) const = 0;
+    /// How far from its object's origin the volume reaches at most, at a scale of 1.
+    virtual float Reach() const = 0;
 
     void OnCreate() override;
     void OnEnable() override;

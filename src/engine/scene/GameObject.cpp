@@ -78,11 +78,9 @@ void GameObject::SetLocalPose(const Pose& pose) {
     InvalidateWorldPose();
 }
 
-const Pose& GameObject::WorldPose() const {
-    if (!worldIsCurrent) {
-        world = parent ? parent->WorldPose() * local : local;
-        worldIsCurrent = true;
-    }
+const Pose& GameObject::UpdateWorldPose() const {
+    world = parent ? parent->WorldPose() * local : local;
+    worldIsCurrent = true;
     return world;
 }
 

@@ -81,7 +81,7 @@ public:
     void SetLocalRotation(Quat rotation) { SetLocalPose({local.position, rotation, local.scale}); }
     void SetLocalScale(Vec3 scale) { SetLocalPose({local.position, local.rotation, scale}); }
 
-    const Pose& WorldPose() const;
+    const Pose& WorldPose() const { return worldIsCurrent ? world : UpdateWorldPose(); }
     Vec3 Position() const { return WorldPose().position; }
     Quat Rotation() const { return WorldPose().rotation; }
     Vec3 Forward() const { return Rotation() * WorldForward; }
@@ -168,6 +168,7 @@ private:
     /// Adds a component without running any hook.
     Component& Attach(const TypeInfo& type);
     GameObject& Root();
+    const Pose& UpdateWorldPose() const;
     void InvalidateWorldPose();
     void Notify(ObjectChange change);
 
@@ -180,6 +181,8 @@ private:
     bool keptAcrossScenes = false;
     bool isWatched = false;
     mutable bool worldIsCurrent = false;
+    /// In its parent's children, or among the roots.
+    bool isListed = false;
 
     Pose local;
     mutable Pose world;
