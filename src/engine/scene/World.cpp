@@ -116,10 +116,7 @@ void World::DestroyNow(Component& component) {
     component.Finish();
     component.Retire();
 
-    auto& siblings = component.owner->components;
-    const auto owned = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
-    destroyed.push_back(std::move(*owned));
-    siblings.erase(owned);
+    destroyed.push_back(component.owner->Detach(component));
 }
 
 void World::DestroyScenes() {

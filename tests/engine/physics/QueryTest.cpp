@@ -57,6 +57,20 @@ TEST_F(Queries, SeeChangesMadeEarlierInTheSameCall) {
     EXPECT_THAT(Names(Physics::OverlapSphere(Vec3{0}, 1)), ElementsAre("Ball"));
 }
 
+TEST_F(Queries, SeeTheLayerOfAnObjectThatLostAComponentBesideItsCollider) {
+    const Ref<GameObject> before =
+        Spawn("Before", "Prop", {0, 0, 0}, R"("NoticeRecorder": {}, "SphereCollider": {})");
+    const Ref<GameObject> after =
+        Spawn("After", "Prop", {0, 0, 0}, R"("SphereCollider": {}, "NoticeRecorder": {})");
+    before->GetComponent<NoticeRecorder>()->Destroy();
+    after->GetComponent<NoticeRecorder>()->Destroy();
+    app.Step();
+
+    for (const Ref<GameObject>& object : {before, after}) object->SetLayer(Layers::Named("Human"));
+    EXPECT_THAT(Names(Physics::OverlapSphere(Vec3{0}, 1, LayerMask::Of(Layers::Named("Human")))),
+                ElementsAre("Before", "After"));
+}
+
 TEST_F(Queries, RaysFindTheNearestSolidOnTheirLayers) {
     SpawnGround();
     Spawn("Ball", "Prop", {3, 2, 0}, R"("SphereCollider": {})");
