@@ -26,6 +26,7 @@ void Collider::SetIsTrigger(bool on) {
 }
 
 void Collider::Reshape() {
+    if (joined) Physics::Get().colliders->Moved(*this);
     if (!isTrigger) Rejoin();
 }
 
@@ -39,7 +40,11 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnObjectChanged(ObjectChange change) {
-    if (change != ObjectChange::Pose) Rejoin();
+    if (change != ObjectChange::Pose) {
+        Rejoin();
+    } else if (joined) {
+        Physics::Get().colliders->Moved(*this);
+    }
 }
 
 void Collider::OnDisable() {
