@@ -32,9 +32,13 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, Lay
         if (SquaredLength(pose.position - center) > apart * apart) return;
         if (sphere.Overlaps(collider.ShapeAt(pose))) found.push_back(collider);
     });
-    std::ranges::sort(found, {}, [](const Ref<Collider>& collider) {
+    // The colliders that go to every query came first and in order; the few from the cells join them.
+    const auto order = [](const Ref<Collider>& collider) {
         return std::pair(collider->joinedLayer, collider->serial);
-    });
+    };
+    const auto unsorted = std::ranges::is_sorted_until(found, {}, order);
+    std::ranges::sort(unsorted, found.end(), {}, order);
+    std::ranges::inplace_merge(found, unsorted, {}, order);
     return found;
 }
 

@@ -33,6 +33,10 @@ void ColliderCells::Moved(Collider& collider) {
     waiting.push_back(&collider);
 }
 
+std::pair<int, std::uint32_t> ColliderCells::OrderOf(const Collider* collider) {
+    return {collider->joinedLayer, collider->serial};
+}
+
 std::uint64_t ColliderCells::Key(std::int64_t x, std::int64_t z) {
     return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(z);
 }
@@ -79,12 +83,21 @@ void ColliderCells::Put(Collider& collider, List& list, std::uint64_t key) {
     collider.cellList = &list;
     collider.cellSlot = static_cast<std::uint32_t>(list.size());
     collider.cellKey = key;
-    list.push_back(&collider);
+    if (&list == &everywhere) {
+        everywhere.insert(
+            std::ranges::upper_bound(everywhere, OrderOf(&collider), {}, &ColliderCells::OrderOf), &collider);
+    } else {
+        list.push_back(&collider);
+    }
 }
 
 void ColliderCells::TakeOut(Collider& collider) {
     List* list = std::exchange(collider.cellList, nullptr);
     if (!list) return;
+    if (list == &everywhere) {
+        everywhere.erase(std::ranges::find(everywhere, &collider));
+        return;
+    }
     Collider* last = list->back();
     (*list)[collider.cellSlot] = last;
     last->cellSlot = collider.cellSlot;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,8 +22,9 @@ public:
     /// The collider's object moved, or its volume changed.
     void Moved(Collider& collider);
 
-    /// Calls `visit(Collider&)` once for every collider whose reach may meet the sphere, and for some others,
-    /// in no particular order; `visit` must not add, remove or move colliders.
+    /// Calls `visit(Collider&)` once for every collider whose reach may meet the sphere, and for some others:
+    /// first those that go to every query, by layer and then in the order of creation, then the rest in no
+    /// particular order. `visit` must not add, remove or move colliders.
     template <class F>
     void VisitNear(Vec3 center, float radius, F&& visit) {
         PlaceWaiting();
@@ -51,6 +53,7 @@ private:
         bool isEverywhere;
     };
 
+    static std::pair<int, std::uint32_t> OrderOf(const Collider* collider);
     static std::uint64_t Key(std::int64_t x, std::int64_t z);
     Range RangeOf(Vec3 center, float radius) const;
     void PlaceWaiting();
@@ -58,6 +61,7 @@ private:
     void TakeOut(Collider& collider);
 
     std::unordered_map<std::uint64_t, List> cells;
+    /// By layer, then in the order of creation.
     List everywhere;
     /// Placed somewhere already, or nowhere when new.
     List waiting;
