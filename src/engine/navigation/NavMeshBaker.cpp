@@ -179,6 +179,8 @@ std::unique_ptr<dtNavMesh> BakeNavMesh(const NavBakeSettings& settings, std::spa
     rcVcopy(tile.bmax, polygons->bmax);
     tile.cs = polygons->cs;
     tile.ch = polygons->ch;
+    // Without it, every search for the nearest polygon looks at all of them.
+    tile.buildBvTree = true;
 
     unsigned char* data = nullptr;
     int dataSize = 0;

@@ -12,4 +12,8 @@ Shape BoxCollider::ShapeAt(const Pose& pose) const {
     return {pose.TransformPoint(center), pose.rotation, glm::abs(size * pose.scale) / 2.0f, 0};
 }
 
+float BoxCollider::Reach() const {
+    return glm::length(center) + glm::length(size) / 2;
+}
+
 }  // namespace engine

@@ -10,6 +10,7 @@ public:
 
 private:
     Shape ShapeAt(const Pose& pose) const override;
+    float Reach() const override;
 
     Vec3 size{1};
 };

@@ -16,4 +16,8 @@ Shape CapsuleCollider::ShapeAt(const Pose& pose) const {
     return {pose.TransformPoint(center), pose.rotation, {0, halfAxis, 0}, worldRadius};
 }
 
+float CapsuleCollider::Reach() const {
+    return glm::length(center) + glm::max(height / 2, radius);
+}
+
 }  // namespace engine

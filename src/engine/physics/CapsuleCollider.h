@@ -11,6 +11,7 @@ public:
 
 private:
     Shape ShapeAt(const Pose& pose) const override;
+    float Reach() const override;
 
     float radius = 0.5f;
     /// From tip to tip.

@@ -26,6 +26,7 @@ void Collider::SetIsTrigger(bool on) {
 }
 
 void Collider::Reshape() {
+    if (joined) Physics::Get().colliders->Moved(*this);
     if (!isTrigger) Rejoin();
 }
 
@@ -38,8 +39,12 @@ void Collider::OnEnable() {
     Join();
 }
 
-void Collider::OnObjectChanged(ObjectChange /*change*/) {
-    Rejoin();
+void Collider::OnObjectChanged(ObjectChange change) {
+    if (change != ObjectChange::Pose) {
+        Rejoin();
+    } else if (joined) {
+        Physics::Get().colliders->Moved(*this);
+    }
 }
 
 void Collider::OnDisable() {

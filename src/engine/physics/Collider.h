@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/physics/Shape.h"
 #include "engine/scene/Component.h"
@@ -38,6 +39,7 @@ protected:
     Vec3 center{0};
 
 private:
+    friend class ColliderCells;
     friend class ColliderSet;
     friend class Physics;
     friend class Rigidbody;
@@ -45,6 +47,8 @@ private:
     friend class TriggerTracker;
 
     virtual Shape ShapeAt(const Pose& pose) const = 0;
+    /// How far from its object's origin the volume reaches at most, at a scale of 1.
+    virtual float Reach() const = 0;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -73,6 +77,12 @@ private:
     Shape lastSeen;
     std::uint64_t sweepStep = 0;
     bool wasProbed = false;
+
+    /// Where the sphere queries keep it.
+    std::vector<Collider*>* cellList = nullptr;
+    std::uint32_t cellSlot = 0;
+    std::uint64_t cellKey = 0;
+    bool isWaitingForCell = false;
 };
 
 }  // namespace engine

@@ -21,9 +21,24 @@ Physics::~Physics() = default;
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) {
     const Shape sphere = Shape::Sphere(center, radius);
     std::vector<Ref<Collider>> found;
-    Get().colliders->Visit(layers, [&](Collider& collider) {
-        if (sphere.Overlaps(collider.WorldShape())) found.push_back(collider);
+    // Most colliders are plainly too far, which their reach tells without placing their shapes; the margin
+    // covers rounding.
+    const float margin = 1e-3f + 1e-6f * (glm::abs(center.x) + glm::abs(center.y) + glm::abs(center.z));
+    Get().colliders->VisitNear(layers, center, radius, [&](Collider& collider) {
+        const Pose& pose = collider.Owner().WorldPose();
+        const Vec3 scale = glm::abs(pose.scale);
+        const float reach = collider.Reach() * glm::max(scale.x, glm::max(scale.y, scale.z));
+        const float apart = (radius + reach) * 1.001f + margin;
+        if (SquaredLength(pose.position - center) > apart * apart) return;
+        if (sphere.Overlaps(collider.ShapeAt(pose))) found.push_back(collider);
     });
+    // The colliders that go to every query came first and in order; the few from the cells join them.
+    const auto order = [](const Ref<Collider>& collider) {
+        return std::pair(collider->joinedLayer, collider->serial);
+    };
+    const auto unsorted = std::ranges::is_sorted_until(found, {}, order);
+    std::ranges::sort(unsorted, found.end(), {}, order);
+    std::ranges::inplace_merge(found, unsorted, {}, order);
     return found;
 }
 

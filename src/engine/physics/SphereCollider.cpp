@@ -18,4 +18,8 @@ Shape SphereCollider::ShapeAt(const Pose& pose) const {
     return Shape::Sphere(pose.TransformPoint(center), glm::max(radii.x, glm::max(radii.y, radii.z)));
 }
 
+float SphereCollider::Reach() const {
+    return glm::length(center) + radius;
+}
+
 }  // namespace engine

@@ -14,6 +14,7 @@ public:
 
 private:
     Shape ShapeAt(const Pose& pose) const override;
+    float Reach() const override;
 
     float radius = 0.5f;
 };

@@ -12,7 +12,7 @@ class Collider;
 /// The engine's own components take this execution order, so they are ready in every `OnCreate` of the game.
 inline constexpr int EngineExecutionOrder = -1'000'000;
 
-enum class ObjectChange { Layer, Parent };
+enum class ObjectChange { Pose, Layer, Parent };
 
 /// The hooks that are called often, and therefore only on classes that override them.
 enum class Hook { Start, PhysicsStep, Frame, AfterFrame, Contact, TriggerEnter, TriggerExit, ObjectChanged };

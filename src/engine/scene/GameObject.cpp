@@ -78,11 +78,9 @@ void GameObject::SetLocalPose(const Pose& pose) {
     InvalidateWorldPose();
 }
 
-const Pose& GameObject::WorldPose() const {
-    if (!worldIsCurrent) {
-        world = parent ? parent->WorldPose() * local : local;
-        worldIsCurrent = true;
-    }
+const Pose& GameObject::UpdateWorldPose() const {
+    world = parent ? parent->WorldPose() * local : local;
+    worldIsCurrent = true;
     return world;
 }
 
@@ -120,8 +118,18 @@ Component& GameObject::AddComponent(const TypeInfo& type) {
 Component& GameObject::Attach(const TypeInfo& type) {
     Component& component = *components.emplace_back(type.Create<Component>());
     component.owner = this;
-    isWatched |= component.HasHook(Hook::ObjectChanged);
+    if (component.HasHook(Hook::ObjectChanged)) watchersEnd = components.size();
     return component;
+}
+
+std::unique_ptr<Component> GameObject::Detach(const Component& component) {
+    const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
+    const auto index = static_cast<std::size_t>(place - components.begin());
+    std::unique_ptr<Component> detached = std::move(*place);
+    components.erase(place);
+    if (index < watchersEnd) --watchersEnd;
+    while (watchersEnd > 0 && !components[watchersEnd - 1]->HasHook(Hook::ObjectChanged)) --watchersEnd;
+    return detached;
 }
 
 GameObject& GameObject::Root() {
@@ -132,12 +140,13 @@ void GameObject::InvalidateWorldPose() {
     // Below an object that is out of date, everything is out of date already.
     if (!std::exchange(worldIsCurrent, false)) return;
     for (const Ref<GameObject>& child : children) child->InvalidateWorldPose();
+    Notify(ObjectChange::Pose);
 }
 
 void GameObject::Notify(ObjectChange change) {
-    if (!isWatched) return;
-    for (const auto& component : components) {
-        if (component->running && component->HasHook(Hook::ObjectChanged)) component->OnObjectChanged(change);
+    for (std::size_t i = 0; i < watchersEnd; ++i) {
+        Component& component = *components[i];
+        if (component.running && component.HasHook(Hook::ObjectChanged)) component.OnObjectChanged(change);
     }
 }
 

@@ -80,7 +80,7 @@ public:
     void SetLocalRotation(Quat rotation) { SetLocalPose({local.position, rotation, local.scale}); }
     void SetLocalScale(Vec3 scale) { SetLocalPose({local.position, local.rotation, scale}); }
 
-    const Pose& WorldPose() const;
+    const Pose& WorldPose() const { return worldIsCurrent ? world : UpdateWorldPose(); }
     Vec3 Position() const { return WorldPose().position; }
     Quat Rotation() const { return WorldPose().rotation; }
     Vec3 Forward() const { return Rotation() * WorldForward; }
@@ -166,7 +166,10 @@ private:
 
     /// Adds a component without running any hook.
     Component& Attach(const TypeInfo& type);
+    /// Takes a component out of the list, to be destroyed.
+    std::unique_ptr<Component> Detach(const Component& component);
     GameObject& Root();
+    const Pose& UpdateWorldPose() const;
     void InvalidateWorldPose();
     void Notify(ObjectChange change);
 
@@ -177,13 +180,17 @@ private:
     bool active = false;
     bool doomed = false;
     bool keptAcrossScenes = false;
-    bool isWatched = false;
-    mutable bool worldIsCurrent = false;
+    /// In its parent's children, or among the roots.
+    bool isListed = false;
 
     Pose local;
+    /// Beside the pose, so that reading it takes one cache line.
+    mutable bool worldIsCurrent = false;
     mutable Pose world;
     std::optional<Pose> drawn;
 
+    /// One past the last component that takes note of changes, so that a change looks no further.
+    std::size_t watchersEnd = 0;
     GameObject* parent = nullptr;
     std::vector<Ref<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;

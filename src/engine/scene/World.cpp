@@ -23,6 +23,7 @@ GameObject& World::NewObject(GameObject* parent) {
     objects.emplace(&object, std::move(owned));
     object.parent = parent;
     if (parent) parent->children.push_back(object);
+    object.isListed = parent != nullptr;
     return object;
 }
 
@@ -30,11 +31,17 @@ void World::Link(GameObject& object, GameObject* parent) {
     Unlink(object);
     object.parent = parent;
     (parent ? parent->children : roots).push_back(object);
+    object.isListed = true;
     object.InvalidateWorldPose();
 }
 
 void World::Unlink(GameObject& object) {
-    std::erase(object.parent ? object.parent->children : roots, Ref(object));
+    if (std::exchange(object.isListed, false)) {
+        // Listed once, and most often among the latest.
+        std::vector<Ref<GameObject>>& siblings = object.parent ? object.parent->children : roots;
+        siblings.erase(
+            std::ranges::find(siblings.rbegin(), siblings.rend(), &object, &Ref<GameObject>::Get).base() - 1);
+    }
     object.parent = nullptr;
 }
 
@@ -109,10 +116,7 @@ void World::DestroyNow(Component& component) {
     component.Finish();
     component.Retire();
 
-    auto& siblings = component.owner->components;
-    const auto owned = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
-    destroyed.push_back(std::move(*owned));
-    siblings.erase(owned);
+    destroyed.push_back(component.owner->Detach(component));
 }
 
 void World::DestroyScenes() {

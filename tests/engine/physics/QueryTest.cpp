@@ -1,3 +1,5 @@
+#include <random>
+
 #include "PhysicsFixture.h"
 
 using namespace engine;
@@ -55,6 +57,62 @@ TEST_F(Queries, SeeChangesMadeEarlierInTheSameCall) {
     EXPECT_THAT(Names(Physics::OverlapSphere(Vec3{0}, 1, LayerMask::Of(ball->Layer()))), ElementsAre("Ball"));
     zone->GetComponent<Collider>()->SetEnabled(false);
     EXPECT_THAT(Names(Physics::OverlapSphere(Vec3{0}, 1)), ElementsAre("Ball"));
+}
+
+TEST_F(Queries, SeeTheLayerOfAnObjectThatLostAComponentBesideItsCollider) {
+    const Ref<GameObject> before =
+        Spawn("Before", "Prop", {0, 0, 0}, R"("NoticeRecorder": {}, "SphereCollider": {})");
+    const Ref<GameObject> after =
+        Spawn("After", "Prop", {0, 0, 0}, R"("SphereCollider": {}, "NoticeRecorder": {})");
+    before->GetComponent<NoticeRecorder>()->Destroy();
+    after->GetComponent<NoticeRecorder>()->Destroy();
+    app.Step();
+
+    for (const Ref<GameObject>& object : {before, after}) object->SetLayer(Layers::Named("Human"));
+    EXPECT_THAT(Names(Physics::OverlapSphere(Vec3{0}, 1, LayerMask::Of(Layers::Named("Human")))),
+                ElementsAre("Before", "After"));
+}
+
+TEST_F(Queries, SpheresInACrowdFindExactlyWhatTheyOverlapInOrder) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(-30, 30);
+    const auto somewhere = [&] { return Vec3(across(random), across(random) / 10, across(random)); };
+    const char* const volumes[] = {
+        R"("SphereCollider": {"radius": 0.3})", R"("CapsuleCollider": {"center": [0, 1, 0], "height": 5})",
+        R"("BoxCollider": {"size": [5, 1, 4]})", R"("SphereCollider": {"isTrigger": true, "radius": 9})"};
+    const char* const layers[] = {"Prop", "Human", "Zombie"};
+    std::vector<Ref<GameObject>> crowd;
+    for (int i = 0; i < 200; ++i) {
+        crowd.push_back(Spawn(fmt::format("C{}", i), layers[i % 3], somewhere(), volumes[i % 4]));
+    }
+    crowd.back()->SetPosition({1e6f, 0, 0});
+
+    for (int round = 0; round < 3; ++round) {
+        for (int query = 0; query < 40; ++query) {
+            const Vec3 center = query == 0 ? Vec3(1e6f, 0, 0) : somewhere();
+            const float radius = query % 5 == 0 ? 40.0f : across(random) / 10 + 3;
+            const LayerMask mask = query % 2 == 0 ? LayerMask::All() : LayerMask::Of(Layers::Named("Human"));
+            std::vector<std::string> expected;
+            // By layer, then in the order of creation.
+            for (int layer = 0; layer < Layers::Count; ++layer) {
+                for (const Ref<GameObject>& object : crowd) {
+                    const Ref<Collider> collider = object->GetComponent<Collider>();
+                    if (object->Layer() != layer || !mask.Contains(layer) || !collider->IsActiveAndEnabled())
+                        continue;
+                    if (Shape::Sphere(center, radius).Overlaps(collider->WorldShape())) {
+                        expected.push_back(object->Name());
+                    }
+                }
+            }
+            EXPECT_THAT(Names(Physics::OverlapSphere(center, radius, mask)),
+                        testing::ElementsAreArray(expected));
+        }
+        for (const Ref<GameObject>& object : crowd) {
+            if (object->Position().x < 1e5f) object->SetPosition(somewhere());
+        }
+        crowd[round]->GetComponent<Collider>()->SetEnabled(false);
+        crowd[3]->SetLayer(Layers::Named(layers[round]));
+    }
 }
 
 TEST_F(Queries, RaysFindTheNearestSolidOnTheirLayers) {

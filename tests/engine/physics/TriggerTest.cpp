@@ -1,3 +1,7 @@
+#include <map>
+#include <random>
+#include <set>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -105,6 +109,69 @@ TEST_F(Triggers, CatchABodyThatCrossesBetweenTwoStepsButNotOneThatIsPutBeyond) {
     bone->SetPosition({20, 0, -5});
     app.StepPhysics();
     EXPECT_THAT(Notices(*pin), IsEmpty());
+}
+
+TEST_F(Triggers, FindInACrowdExactlyWhatTheyOverlap) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> across(-20, 20);
+    const auto somewhere = [&] { return Vec3(across(random), across(random) / 10, across(random)); };
+    std::vector<Ref<GameObject>> crowd = {unit};
+    for (int i = 0; i < 150; ++i) {
+        crowd.push_back(Spawn(fmt::format("H{}", i), "Human", somewhere(),
+                              R"("Rigidbody": {"isKinematic": true}, "CapsuleCollider": {})"));
+    }
+    // Beyond where the triggers sort what they look for into cells.
+    crowd.push_back(
+        Spawn("Far", "Human", {}, R"("Rigidbody": {"isKinematic": true}, "CapsuleCollider": {})"));
+    crowd.back()->SetPosition({1e6f, 0, 0});
+    std::vector<Ref<GameObject>> radars;
+    for (const float radius : {0.4f, 1.0f, 2.5f, 4.0f, 6.0f, 12.0f, 45.0f}) {
+        for (int i = 0; i < 4; ++i) {
+            radars.push_back(Spawn(fmt::format("R{}", radars.size()), "ZombieRadar", somewhere(),
+                                   fmt::format(R"("SphereCollider": {{"isTrigger": true, "radius": {}}},
+                                                  "NoticeRecorder": {{}})",
+                                               radius)));
+        }
+    }
+    radars.push_back(Spawn("FarRadar", "ZombieRadar", {},
+                           R"("SphereCollider": {"isTrigger": true}, "NoticeRecorder": {})"));
+    radars.back()->SetPosition({1e6f + 0.5f, 0, 0});
+
+    std::map<std::string, std::set<std::string>> inside;
+    for (int round = 0; round < 3; ++round) {
+        app.StepPhysics();
+        for (const Ref<GameObject>& radar : radars) {
+            std::vector<std::string> expected;
+            for (const Ref<GameObject>& human : crowd) {
+                const bool overlaps = radar->GetComponent<Collider>()->WorldShape().Overlaps(
+                    human->GetComponent<Collider>()->WorldShape());
+                if (overlaps) expected.push_back(human->Name());
+            }
+            std::set<std::string>& found = inside[radar->Name()];
+            std::vector<std::string> entered;
+            for (const std::string& notice : Notices(*radar)) {
+                if (notice.starts_with("enter ")) {
+                    entered.push_back(notice.substr(6));
+                    found.insert(notice.substr(6));
+                } else {
+                    found.erase(notice.substr(5));
+                }
+            }
+            EXPECT_THAT(found, testing::UnorderedElementsAreArray(expected)) << radar->Name();
+            EXPECT_TRUE(std::ranges::is_sorted(entered, {}, [&](const std::string& name) {
+                return std::ranges::find_if(
+                           crowd, [&](const Ref<GameObject>& human) { return human->Name() == name; }) -
+                       crowd.begin();
+            })) << radar->Name();
+        }
+        // Put everyone elsewhere, too far to be swept.
+        for (const Ref<GameObject>& human : crowd) {
+            const Vec3 from = human->Position();
+            Vec3 to = from.x > 1e5f ? from : somewhere();
+            if (glm::distance(from, to) < 3) to.x += 3;
+            human->SetPosition(to);
+        }
+    }
 }
 
 }  // namespace

@@ -16,10 +16,12 @@ Ref<Collider> ColliderSet::Find(std::uint32_t serial) const {
 
 void ColliderSet::Add(Collider& collider) {
     byLayer[collider.joinedLayer].insert(PlaceOf(collider), collider);
+    cells.Add(collider);
 }
 
-void ColliderSet::Remove(const Collider& collider) {
+void ColliderSet::Remove(Collider& collider) {
     byLayer[collider.joinedLayer].erase(PlaceOf(collider));
+    cells.Remove(collider);
 }
 
 std::vector<Ref<Collider>>::iterator ColliderSet::PlaceOf(const Collider& collider) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/detail/ColliderCells.h"
 #include "engine/scene/Layers.h"
 
 namespace engine {
@@ -18,10 +19,22 @@ public:
     Ref<Collider> Find(std::uint32_t serial) const;
 
     void Add(Collider& collider);
-    void Remove(const Collider& collider);
+    void Remove(Collider& collider);
 
     /// In the order of their serial numbers.
     const std::vector<Ref<Collider>>& On(int layer) const { return byLayer[layer]; }
+
+    /// Its object moved, or its volume changed.
+    void Moved(Collider& collider) { cells.Moved(collider); }
+
+    /// Calls `visit(Collider&)` for every collider on `layers` whose reach may meet the sphere, and for some
+    /// others, in no particular order; `visit` must not switch colliders on or off, nor move them.
+    template <class F>
+    void VisitNear(LayerMask layers, Vec3 center, float radius, F&& visit) {
+        cells.VisitNear(center, radius, [&](Collider& collider) {
+            if (layers.Contains(collider.joinedLayer)) visit(collider);
+        });
+    }
 
     /// Calls `visit(Collider&)`, which must not switch colliders on or off.
     template <class F>
@@ -38,6 +51,7 @@ private:
     std::uint32_t lastSerial = 0;
     std::unordered_map<std::uint32_t, Ref<Collider>> bySerial;
     std::array<std::vector<Ref<Collider>>, Layers::Count> byLayer;
+    ColliderCells cells;
 };
 
 }  // namespace engine

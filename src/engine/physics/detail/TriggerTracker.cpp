@@ -50,6 +50,7 @@ void TriggerTracker::Forget(Collider& collider) {
 
 void TriggerTracker::Update() {
     probed = {};
+    gridded = {};
     for (auto it = watches.begin(); it != watches.end();) {
         TriggerWatch& watch = it->second;
         const bool isOn = watch.trigger->joined && watch.trigger->isTrigger;
@@ -86,6 +87,17 @@ const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {
     return result;
 }
 
+const TriggerTracker::LayerProbes& TriggerTracker::ProbeWithGrid(int layer) {
+    LayerProbes& result = probes[layer];
+    Probe(layer);
+    if (gridded.Contains(layer)) return result;
+    gridded.bits |= LayerMask::Of(layer).bits;
+    result.grid.Clear();
+    for (const Bounds& bounds : result.bounds) result.grid.Add(bounds.center, bounds.outerRadius);
+    result.grid.Seal();
+    return result;
+}
+
 void TriggerTracker::FindInside(const Collider& trigger) {
     const LayerProbes& own = Probe(trigger.joinedLayer);
     const auto place = std::ranges::lower_bound(own.bounds, trigger.serial, {}, &Bounds::serial);
@@ -93,18 +105,24 @@ void TriggerTracker::FindInside(const Collider& trigger) {
     const Sweep& sweep = own.sweeps[place - own.bounds.begin()];
 
     for (std::uint32_t layers = Layers::MetBy(trigger.joinedLayer).bits; layers != 0; layers &= layers - 1) {
-        const LayerProbes& others = Probe(std::countr_zero(layers));
+        const LayerProbes& others = ProbeWithGrid(std::countr_zero(layers));
         const std::size_t earlier = found.size();
-        for (const Bounds& other : others.bounds) {
+        const auto test = [&](const Bounds& other) {
             const float squaredDistance = SquaredLength(other.center - self.center);
             const float outer = self.outerRadius + other.outerRadius;
-            if (squaredDistance > outer * outer) continue;
-            if (other.bodyId == self.bodyId || (other.isTrigger && other.serial < self.serial)) continue;
+            if (squaredDistance > outer * outer) return;
+            if (other.bodyId == self.bodyId || (other.isTrigger && other.serial < self.serial)) return;
             const float inner = self.innerRadius + other.innerRadius;
             if (squaredDistance <= inner * inner ||
                 sweep.Meets(others.sweeps[&other - others.bounds.data()])) {
                 found.push_back(other.serial);
             }
+        };
+        if (others.grid.VisitNear(self.center, self.outerRadius,
+                                  [&](std::uint32_t number) { test(others.bounds[number]); })) {
+            std::sort(found.begin() + earlier, found.end());
+        } else {
+            for (const Bounds& other : others.bounds) test(other);
         }
         if (earlier > 0 && found.size() > earlier) {
             changed.resize(found.size());

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/physics/detail/BoundsGrid.h"
 #include "engine/physics/detail/ColliderSet.h"
 #include "engine/physics/detail/NoticeQueue.h"
 
@@ -53,10 +54,14 @@ private:
     struct LayerProbes {
         std::vector<Bounds> bounds;
         std::vector<Sweep> sweeps;
+        /// Numbers the bounds in their order.
+        BoundsGrid grid;
     };
 
     /// The layer's colliders as this step left them, measured at the first call.
     const LayerProbes& Probe(int layer);
+    /// The same, with the grid sorted.
+    const LayerProbes& ProbeWithGrid(int layer);
     void FindInside(const Collider& trigger);
     void ReportChanges(const TriggerWatch& watch);
 
@@ -65,6 +70,7 @@ private:
     std::map<std::uint32_t, TriggerWatch> watches;
     std::array<LayerProbes, Layers::Count> probes;
     LayerMask probed;
+    LayerMask gridded;
     std::vector<std::uint32_t> found;
     std::vector<std::uint32_t> changed;
 };
