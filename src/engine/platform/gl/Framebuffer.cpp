@@ -5,9 +5,8 @@
 namespace engine::gl {
 namespace {
 
-/// Two samples smooth the edges at about half the rasterising cost of four, which a software renderer
-/// cannot spare; every OpenGL ES 3 driver offers at least four.
-constexpr int SAMPLES = 2;
+/// Every OpenGL ES 3 driver offers this many.
+constexpr int SAMPLES = 4;
 
 Handle NewFramebuffer() {
     GLuint name = 0;
