@@ -11,4 +11,5 @@ fi
 
 tools/build.sh "$preset" all
 export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp
+export TSAN_OPTIONS=suppressions=$PWD/tests/threads.supp
 ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
