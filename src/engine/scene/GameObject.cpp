@@ -75,7 +75,7 @@ Ref<GameObject> GameObject::FindDescendant(std::string_view wanted) const {
 }
 
 void GameObject::SetLocalPose(const Pose& pose) {
-    if (!parent && pose.position != local.position) ++placeChanges;
+    if (pose.position != local.position && !parent) ++placeChanges;
     local = pose;
     InvalidateWorldPose();
 }
