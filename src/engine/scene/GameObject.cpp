@@ -55,6 +55,7 @@ void GameObject::SetParent(Ref<GameObject> newParent, bool keepWorldPose) {
         if (above == this) throw std::logic_error(Label() + " cannot be put below itself");
     }
 
+    ++placeChanges;
     const Pose before = WorldPose();
     keptAcrossScenes = !newParent && Root().keptAcrossScenes;
     World::Get().Link(*this, newParent.Get());
@@ -74,6 +75,7 @@ Ref<GameObject> GameObject::FindDescendant(std::string_view wanted) const {
 }
 
 void GameObject::SetLocalPose(const Pose& pose) {
+    if (pose.position != local.position && !parent) ++placeChanges;
     local = pose;
     InvalidateWorldPose();
 }

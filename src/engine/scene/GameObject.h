@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +81,9 @@ public:
     void SetLocalRotation(Quat rotation) { SetLocalPose({local.position, rotation, local.scale}); }
     void SetLocalScale(Vec3 scale) { SetLocalPose({local.position, local.rotation, scale}); }
 
+    /// Grows whenever an object at the top of the hierarchy may have moved, or any object changed parents:
+    /// while it stands still, so does every root object.
+    static std::uint64_t PlaceChanges() { return placeChanges; }
     const Pose& WorldPose() const { return worldIsCurrent ? world : UpdateWorldPose(); }
     Vec3 Position() const { return WorldPose().position; }
     Quat Rotation() const { return WorldPose().rotation; }
@@ -145,6 +149,8 @@ public:
     }
 
 private:
+    static inline std::uint64_t placeChanges = 0;
+
     friend class World;
     friend class Hierarchy;
 

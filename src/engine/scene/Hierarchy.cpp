@@ -59,7 +59,10 @@ void Hierarchy::Build(GameObject& object, const DataNode& node, std::vector<Unre
     if (node.Has("tag")) object.tag = Layers::ReadTag(node["tag"]);
     if (node.Has("layer")) object.layer = Layers::ReadLayer(node["layer"]);
     if (node.Has("active")) object.activeSelf = node["active"].AsBool();
-    if (node.Has("position")) object.local.position = ReadCoordinates(node["position"]);
+    if (node.Has("position")) {
+        object.local.position = ReadCoordinates(node["position"]);
+        ++GameObject::placeChanges;
+    }
     if (node.Has("rotation")) object.local.rotation = node["rotation"].As<Quat>();
     if (node.Has("scale")) object.local.scale = ReadCoordinates(node["scale"]);
 

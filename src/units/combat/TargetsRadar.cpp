@@ -10,6 +10,8 @@ using namespace engine;
 namespace {
 
 constexpr LayerMask TargetLayers{0b1111'1111'1000'0000};
+/// A shorter list is looked through faster than the places.
+constexpr std::size_t ListLongEnoughForPlaces = 32;
 
 /// The colliders of one body count as that body's object.
 Ref<GameObject> TargetOf(const Collider& collider) {
@@ -26,6 +28,11 @@ void TargetsRadar::Describe(TypeBuilder<TargetsRadar>& type) {
 
 void TargetsRadar::OnCreate() {
     _collider = GetComponent<SphereCollider>();
+}
+
+void TargetsRadar::OnDestroy() {
+    for (const auto& [key, rank] : ranks) TargetPlaces::Shared().Unlisted(key);
+    ranks.clear();
 }
 
 float TargetsRadar::Radius() const {
@@ -46,6 +53,9 @@ bool TargetsRadar::HasTarget(Ref<GameObject> object) const {
 
 Ref<GameObject> TargetsRadar::GetNearestTarget() const {
     const Vec3 position = Owner().Position();
+    if (targetsInRadius.size() >= ListLongEnoughForPlaces) {
+        return TargetPlaces::Shared().Nearest(position, ranks, nearestHint);
+    }
     GameObject* nearest = nullptr;
     float least = std::numeric_limits<float>::max();
     for (const Ref<GameObject>& listed : targetsInRadius) {
@@ -74,11 +84,17 @@ void TargetsRadar::OnTriggerExit(Collider& other) {
 void TargetsRadar::TryAddTarget(Ref<GameObject> object) {
     if (!object || HasTarget(object)) return;
     targetsInRadius.push_back(object);
+    const TargetPlaces::Key key = TargetPlaces::KeyOf(object);
+    ranks.emplace(key, nextRank++);
+    TargetPlaces::Shared().Listed(key);
     OnTargetEnter.Invoke(object);
 }
 
 void TargetsRadar::TryRemoveTarget(Ref<GameObject> object) {
     if (!HasTarget(object)) return;
     std::erase(targetsInRadius, object);
+    if (const TargetPlaces::Key key = TargetPlaces::KeyOf(object); ranks.erase(key) > 0) {
+        TargetPlaces::Shared().Unlisted(key);
+    }
     OnTargetExit.Invoke(object);
 }

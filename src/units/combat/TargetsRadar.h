@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
+#include "units/combat/TargetPlaces.h"
 
 namespace engine {
 class SphereCollider;
@@ -32,6 +33,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
@@ -40,5 +42,10 @@ protected:
 
 private:
     std::vector<engine::Ref<engine::GameObject>> targetsInRadius;
+    /// The same targets, for a look through the shared places.
+    TargetPlaces::Ranks ranks;
+    std::uint64_t nextRank = 0;
+    /// Where the last nearest one was; it speeds the next look.
+    mutable float nearestHint = 4;
     engine::Ref<engine::SphereCollider> _collider;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/detail/BoundsGrid.h"
+#include "engine/scene/GameObject.h"
+
+/// Where the objects that the radars list stand, sorted into cells across the ground, so that a radar with
+/// a long list looks only at its targets near it. The cells are filled again once a root object has moved
+/// or a list has changed; objects below a root are looked at by every query.
+class TargetPlaces {
+public:
+    /// Names an object, alive or gone, for good.
+    using Key = std::uint64_t;
+    /// A radar's targets, each with its place in the radar's list: a later one has a greater rank.
+    using Ranks = std::unordered_map<Key, std::uint64_t>;
+
+    static TargetPlaces& Shared();
+    static Key KeyOf(const engine::Ref<engine::GameObject>& object);
+
+    /// An object joins, or leaves, one radar's list.
+    void Listed(Key key);
+    void Unlisted(Key key);
+
+    /// The target in `ranks` nearest to `position`, the lowest ranked of equally near ones, as a plain look
+    /// at every target in the order of the ranks would find it; empty when there is none. `hint` is a guess
+    /// of its squared distance and leaves with the one found.
+    engine::GameObject* Nearest(engine::Vec3 position, const Ranks& ranks, float& hint);
+
+private:
+    struct Place {
+        Key key;
+    };
+
+    void Refill();
+
+    std::unordered_map<Key, int> counts;
+    std::uint64_t listChanges = 0;
+    std::uint64_t filledAtListChanges = 0;
+    std::uint64_t filledAtPlaceChanges = 0;
+    bool isFilled = false;
+    /// Numbered as in the grid.
+    std::vector<Place> rooted;
+    std::vector<Place> loose;
+    engine::BoundsGrid grid;
+};
