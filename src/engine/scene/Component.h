@@ -72,7 +72,8 @@ public:
     virtual void OnContact(Collider& /*other*/) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
-    /// The object's layer or parent changed. For taking note only: it runs in the middle of the change.
+    /// The object's layer or parent changed, or its world pose did for the first time since it was last
+    /// read. For taking note only: it runs in the middle of the change.
     virtual void OnObjectChanged(ObjectChange /*change*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
