@@ -36,7 +36,6 @@ Solid::Solid(DynamicsWorld& world, GameObject& owner, std::span<const Ref<Collid
     for (Ref<GameObject> above = owner.Parent(); above; above = above->Parent()) ++depth;
     if (body) chain = RagdollJoint::ChainRoot(*body).GetHandle();
     if (body && body->IsDynamic()) dynamicBody = body;
-    isDynamic = static_cast<bool>(dynamicBody);
 
     const btTransform centerOfMass = BuildShape(colliders, body);
     massFrame = ToBullet(pose).inverseTimes(centerOfMass);

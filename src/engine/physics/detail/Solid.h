@@ -26,7 +26,7 @@ public:
         return *static_cast<const Solid*>(object.getUserPointer());
     }
 
-    bool IsDynamic() const { return isDynamic; }
+    bool IsDynamic() const { return static_cast<bool>(dynamicBody); }
     /// How many parents its object has.
     int Depth() const { return depth; }
     /// Whether the solids of two proxies in the world collide. The broadphase asks for every new pair, so
@@ -68,7 +68,6 @@ private:
     DynamicsWorld& world;
     Ref<GameObject> object;
     Ref<Rigidbody> dynamicBody;
-    bool isDynamic = false;
     /// The body's cap, read at the start of each step.
     float maxAngularSpeed = 0;
     int depth = 0;
