@@ -49,6 +49,11 @@ private:
     virtual Shape ShapeAt(const Pose& pose) const = 0;
     /// How far from its object's origin the volume reaches at most, at a scale of 1.
     virtual float Reach() const = 0;
+    /// The same for the object at `pose`.
+    float ReachAt(const Pose& pose) const {
+        const Vec3 scale = glm::abs(pose.scale);
+        return Reach() * glm::max(scale.x, glm::max(scale.y, scale.z));
+    }
 
     void OnCreate() override;
     void OnEnable() override;

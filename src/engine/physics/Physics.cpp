@@ -26,9 +26,7 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, Lay
     const float margin = 1e-3f + 1e-6f * (glm::abs(center.x) + glm::abs(center.y) + glm::abs(center.z));
     Get().colliders->VisitNear(layers, center, radius, [&](Collider& collider) {
         const Pose& pose = collider.Owner().WorldPose();
-        const Vec3 scale = glm::abs(pose.scale);
-        const float reach = collider.Reach() * glm::max(scale.x, glm::max(scale.y, scale.z));
-        const float apart = (radius + reach) * 1.001f + margin;
+        const float apart = (radius + collider.ReachAt(pose)) * 1.001f + margin;
         if (SquaredLength(pose.position - center) > apart * apart) return;
         if (sphere.Overlaps(collider.ShapeAt(pose))) found.push_back(collider);
     });

@@ -2,17 +2,13 @@
 
 #include <cmath>
 
+#include "engine/physics/detail/GroundPlace.h"
+
 namespace engine {
 namespace {
 
 /// Smaller cells hold too little to pay for looking them up.
 constexpr float SmallestCell = 2;
-/// A sphere farther out goes to every query rather than stretch the grid.
-constexpr float FarthestPlace = 1e5f;
-
-bool IsPlaceable(float coordinate) {
-    return std::abs(coordinate) <= FarthestPlace;  // false for NaN too
-}
 
 }  // namespace
 
@@ -28,7 +24,7 @@ void BoundsGrid::Clear() {
 
 void BoundsGrid::Add(Vec3 center, float radius) {
     const auto number = static_cast<std::uint32_t>(entries.size() + everywhere.size());
-    if (IsPlaceable(center.x) && IsPlaceable(center.z) && IsPlaceable(radius)) {
+    if (IsPlaceableOnGround(center.x) && IsPlaceableOnGround(center.z) && IsPlaceableOnGround(radius)) {
         entries.push_back({center.x, center.z, radius, number});
     } else {
         everywhere.push_back(number);

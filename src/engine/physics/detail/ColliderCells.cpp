@@ -4,17 +4,12 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/detail/GroundPlace.h"
 
 namespace engine {
 namespace {
 
 constexpr float CellSize = 4;
-/// A collider farther out goes to every query rather than to a cell.
-constexpr float FarthestPlace = 1e5f;
-
-bool IsPlaceable(float coordinate) {
-    return std::abs(coordinate) <= FarthestPlace;  // false for NaN too
-}
 
 }  // namespace
 
@@ -63,9 +58,8 @@ void ColliderCells::PlaceWaiting() {
     for (Collider* collider : waiting) {
         collider->isWaitingForCell = false;
         const Pose& pose = collider->Owner().WorldPose();
-        const Vec3 scale = glm::abs(pose.scale);
-        const float reach = collider->Reach() * glm::max(scale.x, glm::max(scale.y, scale.z));
-        if (IsPlaceable(pose.position.x) && IsPlaceable(pose.position.z) && reach <= CellSize) {
+        if (IsPlaceableOnGround(pose.position.x) && IsPlaceableOnGround(pose.position.z) &&
+            collider->ReachAt(pose) <= CellSize) {
             const std::uint64_t key = Key(static_cast<std::int64_t>(std::floor(pose.position.x / CellSize)),
                                           static_cast<std::int64_t>(std::floor(pose.position.z / CellSize)));
             if (collider->cellList && collider->cellList != &everywhere && collider->cellKey == key) continue;
