@@ -45,10 +45,10 @@ GameObject* TargetPlaces::Nearest(Vec3 position, const Ranks& ranks, float& hint
     GameObject* nearest = nullptr;
     float least = std::numeric_limits<float>::max();
     std::uint64_t leastRank = 0;
-    const auto consider = [&](const Place& place) {
-        const auto rank = ranks.find(place.key);
+    const auto consider = [&](Key key) {
+        const auto rank = ranks.find(key);
         if (rank == ranks.end()) return;
-        GameObject* target = Resolve(place.key);
+        GameObject* target = Resolve(key);
         if (!target) return;
         const float squared = SquaredLength(target->Position() - position);
         if (squared < least || (nearest && squared == least && rank->second < leastRank)) {
@@ -58,7 +58,7 @@ GameObject* TargetPlaces::Nearest(Vec3 position, const Ranks& ranks, float& hint
         }
     };
 
-    for (const Place& place : loose) consider(place);
+    for (const Key key : loose) consider(key);
     // Every root place outside the reach is farther than it, so a target well inside it is the nearest.
     bool isSettled = rooted.empty();
     for (float reach = std::sqrt(hint) * 1.1f + 0.5f; !isSettled && reach < LongestReach; reach *= 2) {
@@ -66,7 +66,7 @@ GameObject* TargetPlaces::Nearest(Vec3 position, const Ranks& ranks, float& hint
         isSettled = nearest && least < 0.98f * reach * reach;
     }
     if (!isSettled) {
-        for (const Place& place : rooted) consider(place);
+        for (const Key key : rooted) consider(key);
     }
     if (nearest) hint = least;
     return nearest;
@@ -80,9 +80,9 @@ void TargetPlaces::Refill() {
         const GameObject* object = Resolve(key);
         if (!object) continue;
         if (object->Parent()) {
-            loose.push_back({key});
+            loose.push_back(key);
         } else {
-            rooted.push_back({key});
+            rooted.push_back(key);
             grid.Add(object->Position(), 0);
         }
     }

@@ -30,10 +30,6 @@ public:
     engine::GameObject* Nearest(engine::Vec3 position, const Ranks& ranks, float& hint);
 
 private:
-    struct Place {
-        Key key;
-    };
-
     void Refill();
 
     std::unordered_map<Key, int> counts;
@@ -41,8 +37,8 @@ private:
     std::uint64_t filledAtListChanges = 0;
     std::uint64_t filledAtPlaceChanges = 0;
     bool isFilled = false;
-    /// Numbered as in the grid.
-    std::vector<Place> rooted;
-    std::vector<Place> loose;
+    /// The listed objects at the top of the hierarchy, numbered as in the grid, and those below a parent.
+    std::vector<Key> rooted;
+    std::vector<Key> loose;
     engine::BoundsGrid grid;
 };
