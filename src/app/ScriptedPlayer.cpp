@@ -21,10 +21,15 @@ Vec2 InPixels(Vec2 fractions) {
     return Vec2(fractions.x, 1 - fractions.y) * Vec2(Application::Get().screenSize);
 }
 
-bool ContainsOneOf(std::string_view line, std::string_view texts) {
-    const std::size_t bar = texts.find('|');
-    return line.find(texts.substr(0, bar)) != std::string_view::npos ||
-           (bar != std::string_view::npos && ContainsOneOf(line, texts.substr(bar + 1)));
+/// Whether `test` holds for one of the alternatives between the "|", tried from the left.
+template <class Test>
+bool AnyOf(std::string_view alternatives, Test&& test) {
+    while (true) {
+        const std::size_t bar = alternatives.find('|');
+        if (test(alternatives.substr(0, bar))) return true;
+        if (bar == std::string_view::npos) return false;
+        alternatives.remove_prefix(bar + 1);
+    }
 }
 
 }  // namespace
@@ -41,7 +46,8 @@ void ScriptedPlayer::WaitForLine(std::string_view texts, double seconds) {
     const auto found = [&] {
         bool matches = false;
         for (; !matches && !unreadLines.empty(); unreadLines.pop_front()) {
-            matches = ContainsOneOf(unreadLines.front(), texts);
+            const std::string_view line = unreadLines.front();
+            matches = AnyOf(texts, [&](std::string_view text) { return line.find(text) != line.npos; });
         }
         return matches;
     };
@@ -74,12 +80,9 @@ void ScriptedPlayer::Release() {
 void ScriptedPlayer::Tap(std::string_view names) {
     std::optional<Vec2> point;
     const auto found = [&] {
-        for (std::string_view rest = names; !point && !rest.empty();) {
-            const std::size_t bar = std::min(rest.find('|'), rest.size());
-            point = EventSystem::FindTapPoint(rest.substr(0, bar));
-            rest.remove_prefix(std::min(bar + 1, rest.size()));
-        }
-        return point.has_value();
+        return AnyOf(names, [&](std::string_view name) {
+            return !name.empty() && (point = EventSystem::FindTapPoint(name)).has_value();
+        });
     };
     if (!RunUntil(found, TAP_PATIENCE)) throw std::runtime_error("nothing of that name is visible");
     finger = *point;
