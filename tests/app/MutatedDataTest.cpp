@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -9,6 +8,7 @@
 #include "app/Program.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "support/RunLength.h"
 #include "support/TemporaryFolder.h"
 
 using namespace engine;
@@ -129,8 +129,7 @@ protected:
 /// Each round changes one file at random, checks the data and plays a shot on them, and puts the file back.
 /// PINFALL_MUTATIONS sets how many rounds.
 TEST_F(MutatedData, NeverCrashOrHangAndEveryFailureNamesTheFileOrMember) {
-    const char* wanted = std::getenv("PINFALL_MUTATIONS");
-    const int rounds = wanted ? std::atoi(wanted) : 12;
+    const int rounds = RunLength("PINFALL_MUTATIONS", 12);
     const std::string script =
         folder.Write("script.txt", "until OnLevelStart 10\ndown 0.5 0.7\nmove 0.5 0.68 0.2\nup\nwait 4")
             .string();

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include <gmock/gmock.h>
 #include <malloc.h>
 
@@ -10,6 +8,7 @@
 #include "levelplay/levels/LevelLoader.h"
 #include "levelplay/levels/LevelsList.h"
 #include "support/GameApp.h"
+#include "support/RunLength.h"
 
 using namespace engine;
 using Kelvane::Systems::GlobalEvents::GlobalEventsSystem;
@@ -52,8 +51,7 @@ TEST(Reload, TheGameSceneLeavesNoMemoryObjectsOrSubscriptionsBehind) {
     app.RunFor(0.5);
     app.ClearLog();
     const int levels = static_cast<int>(LevelsList::Required().levels.size());
-    const char* wanted = std::getenv("PINFALL_RELOADS");
-    const int rounds = std::max(3, (wanted ? std::atoi(wanted) : 48) / levels);
+    const int rounds = std::max(3, RunLength("PINFALL_RELOADS", 48) / levels);
 
     Footprint first;
     for (int reload = 1; reload <= rounds * levels; ++reload) {

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -9,6 +8,7 @@
 #include "levelplay/levels/LevelsList.h"
 #include "levelplay/player/Canon.h"
 #include "support/GameApp.h"
+#include "support/RunLength.h"
 
 using namespace engine;
 
@@ -73,8 +73,7 @@ TEST_P(RandomGames, EveryLevelEndsSoonAfterItsLastShotWithoutAnError) {
 
 /// PINFALL_RANDOM_GAMES sets how many seeds.
 std::uint32_t SeedCount() {
-    const char* wanted = std::getenv("PINFALL_RANDOM_GAMES");
-    return wanted ? static_cast<std::uint32_t>(std::max(std::atoi(wanted), 1)) : 3;
+    return static_cast<std::uint32_t>(std::max(RunLength("PINFALL_RANDOM_GAMES", 3), 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomGames, testing::Range<std::uint32_t>(1, SeedCount() + 1));
