@@ -2,9 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/Preferences.h"
 #include "engine/input/Input.h"
-#include "engine/scene/World.h"
 #include "levelplay/levels/LevelsList.h"
 #include "levelplay/player/Canon.h"
 #include "support/GameApp.h"
@@ -57,11 +55,7 @@ TEST_P(RandomGames, EveryLevelEndsSoonAfterItsLastShotWithoutAnError) {
         SCOPED_TRACE(fmt::format("level {}, seed {}", level, seed));
         GameApp app({.seed = seed});
         levels = static_cast<int>(LevelsList::Required().levels.size());
-        Preferences::SetInt("CurrentLevelIndex", level);
-        app.Launch();
-        ASSERT_TRUE(
-            app.RunUntil([] { return World::Find<Canon>() && World::Find<Canon>()->IsInteractive(); }, 5));
-        const Canon& canon = *World::Find<Canon>();
+        const Canon& canon = app.LaunchLevel(level);
 
         CarelessPlayer player(app, seed * 1000 + level);
         player.ShootEverything(canon);

@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
-#include "levelplay/levels/LevelsList.h"
 #include "levelplay/player/Canon.h"
 #include "support/GameApp.h"
 #include "units/ai/AiGraph.h"
@@ -85,19 +83,9 @@ private:
     ObjectRef mutant;
 };
 
-int IndexOfLevel(std::string_view path) {
-    const std::vector<AssetReference>& levels = LevelsList::Required().levels;
-    const auto level = std::ranges::find(levels, path, &AssetReference::Key);
-    EXPECT_NE(level, levels.end()) << path << " is not in the list";
-    return static_cast<int>(level - levels.begin());
-}
-
 TEST(Outbreak, OneShotIntoTheCrowdSpreadsTheInfectionAndWinsTheLevel) {
     GameApp app;
-    Preferences::SetInt("CurrentLevelIndex", IndexOfLevel("levels/Zombies1"));
-    app.Launch();
-    ASSERT_TRUE(
-        app.RunUntil([] { return World::Find<Canon>() && World::Find<Canon>()->IsInteractive(); }, 5));
+    app.LaunchLevel("levels/Zombies1");
     app.RunFor(1);
 
     // Straight ahead with a little less than the middle force: into the middle of the crowd.

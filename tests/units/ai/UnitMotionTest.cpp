@@ -3,12 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
-#include "levelplay/levels/LevelsList.h"
 #include "levelplay/player/Canon.h"
 #include "support/GameApp.h"
 #include "units/body/Ragdoll.h"
@@ -118,13 +116,7 @@ TEST(UnitMotion, UnitsOfEveryZombieLevelFaceTheirWayAndNeitherSlideNorSinkNorPas
     for (const Play& play : plays) {
         SCOPED_TRACE(play.level);
         GameApp app;
-        const std::vector<AssetReference>& levels = LevelsList::Required().levels;
-        const auto level = std::ranges::find(levels, play.level, &AssetReference::Key);
-        ASSERT_NE(level, levels.end());
-        Preferences::SetInt("CurrentLevelIndex", static_cast<int>(level - levels.begin()));
-        app.Launch();
-        ASSERT_TRUE(
-            app.RunUntil([] { return World::Find<Canon>() && World::Find<Canon>()->IsInteractive(); }, 5));
+        app.LaunchLevel(play.level);
 
         MotionWatch watch;
         const auto watchFor = [&](double seconds) {
