@@ -48,7 +48,8 @@ bool TargetsRadar::HasAnyTarget() const {
 }
 
 bool TargetsRadar::HasTarget(Ref<GameObject> object) const {
-    return object && std::ranges::find(targetsInRadius, object) != targetsInRadius.end();
+    // The ranks hold the listed objects by their handles, which no later object shares.
+    return object && ranks.contains(TargetPlaces::KeyOf(object));
 }
 
 Ref<GameObject> TargetsRadar::GetNearestTarget() const {
