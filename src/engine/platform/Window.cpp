@@ -1,21 +1,19 @@
 #include "engine/platform/Window.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 #include "engine/Application.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Events.h"
 
 namespace engine {
 namespace {
 
-void DrawFrame() {
-    Application& app = Application::Get();
-    glViewport(0, 0, app.screenSize.x, app.screenSize.y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    app.Draw();
-}
+constexpr float SLOW_FRAME_TIME = 1.0f / 27;
+constexpr int SLOW_FRAMES_TOLERATED = 45;
 
 }  // namespace
 
@@ -29,6 +27,8 @@ Window::Window() : visible(!Application::Get().Settings().headless) {
 void Window::WaitWhilePaused() {
     const Application& app = Application::Get();
     SDL_Event event;
+    // The last frame drawn stays up while the game sleeps.
+    if (visible && app.IsPaused() && ShowDrawnFrame(0)) display->Present();
     while (visible && app.IsPaused() && !app.HasQuit() && SDL_WaitEvent(&event)) Dispatch(event);
 }
 
@@ -36,13 +36,13 @@ void Window::DrawOffscreen() {
     const glm::ivec2 size = Application::Get().screenSize;
     if (!display) display.emplace(Display::Kind::Offscreen, size);
     if (!offscreen || offscreen->Size() != size) offscreen = gl::Framebuffer::ForColor(size);
-    offscreen->Bind();
+    ShowDrawnFrame(offscreen->Id());
     DrawFrame();
-    glFinish();
 }
 
 Picture Window::Capture() {
     DrawOffscreen();
+    ShowDrawnFrame(offscreen->Id());
     return Picture(offscreen->Size());
 }
 
@@ -57,9 +57,36 @@ void Window::OnFrameBegin() {
 
 void Window::OnPresent() {
     if (!visible) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (ShowDrawnFrame(0)) display->Present();
     DrawFrame();
-    display->Present();
+}
+
+void Window::DrawFrame() {
+    WatchFrameRate();
+    Application& app = Application::Get();
+    if (!canvas || canvas->Size() != app.screenSize)
+        canvas = gl::Framebuffer::ForScene(app.screenSize, smoothsEdges);
+    canvas->Bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    app.Draw();
+    glFlush();
+    isFrameWaiting = true;
+}
+
+bool Window::ShowDrawnFrame(unsigned target) {
+    if (!isFrameWaiting || canvas->Size() != Application::Get().screenSize) return false;
+    canvas->CopyTo(target);
+    isFrameWaiting = false;
+    return true;
+}
+
+void Window::WatchFrameRate() {
+    if (!smoothsEdges) return;
+    slowFrames = std::max(slowFrames + (Time::UnscaledDelta() > SLOW_FRAME_TIME ? 1 : -1), 0);
+    if (slowFrames <= SLOW_FRAMES_TOLERATED) return;
+    smoothsEdges = false;
+    canvas.reset();
 }
 
 }  // namespace engine

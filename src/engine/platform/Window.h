@@ -13,7 +13,12 @@ namespace engine {
 /// Shows each frame, and passes what the player does on to `Input` and the application. A headless run
 /// touches neither the video system nor GL until a picture is asked for.
 ///
-/// Modules draw into a bound, cleared framebuffer whose viewport is `Application::screenSize`.
+/// Modules draw into a bound framebuffer with depth, its colours cleared, whose viewport is
+/// `Application::screenSize`. A frame is shown when the next one is drawn, so that a software renderer's
+/// threads fill in its pixels while the next frame runs.
+///
+/// Smoothing the edges is about half of a software renderer's work, so it is given up for the rest of the run
+/// on a machine that keeps missing 30 frames a second.
 class Window final : public Module<Window> {
 public:
     /// Opens the window, unless the run is headless. Throws `DisplayError`.
@@ -22,7 +27,8 @@ public:
     /// For the main loop: sleeps until a minimised window is restored or closed.
     void WaitWhilePaused();
 
-    /// Draws the current frame offscreen and waits until it is finished. Throws `DisplayError`.
+    /// Draws the current frame offscreen as a window would: the frame drawn before it becomes the offscreen
+    /// picture. Throws `DisplayError`.
     void DrawOffscreen();
     /// The current frame, drawn anew.
     Picture Capture();
@@ -32,9 +38,21 @@ private:
     void OnFrameBegin() override;
     void OnPresent() override;
 
+    /// Draws the current frame into the canvas, and sets GL to work on it without waiting.
+    void DrawFrame();
+    /// Copies the frame drawn last, if it has not been shown and fits the screen, to `target`, once it is
+    /// finished.
+    bool ShowDrawnFrame(unsigned target);
+    void WatchFrameRate();
+
     bool visible;
     std::optional<Display> display;
     std::optional<gl::Framebuffer> offscreen;
+    std::optional<gl::Framebuffer> canvas;
+    bool isFrameWaiting = false;
+    bool smoothsEdges = true;
+    /// How many more of the recent frames were slow than were not.
+    int slowFrames = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <optional>
-
 #include <GLES3/gl3.h>
 
 #include "engine/Application.h"
@@ -11,18 +9,11 @@
 #include "engine/render/ShadowPass.h"
 
 namespace engine {
-namespace {
-
-constexpr float SLOW_FRAME_TIME = 1.0f / 27;
-constexpr int SLOW_FRAMES_TOLERATED = 45;
-
-}  // namespace
 
 struct Renderer::Resources {
     DrawList list;
     ShadowPass shadows;
     ColorPass colors;
-    std::optional<gl::Framebuffer> canvas;
 };
 
 Renderer::Renderer() = default;
@@ -31,13 +22,11 @@ Renderer::~Renderer() = default;
 void Renderer::OnDraw() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    WatchFrameRate();
 
-    const unsigned screen = gl::Framebuffer::BoundId();
+    const unsigned target = gl::Framebuffer::BoundId();
     if (!resources) resources = std::make_unique<Resources>();
-    auto& [list, shadows, colors, canvas] = *resources;
+    auto& [list, shadows, colors] = *resources;
     const glm::ivec2 size = Application::Get().screenSize;
-    if (!canvas || canvas->Size() != size) canvas = gl::Framebuffer::ForScene(size, smoothsEdges);
 
     const Ref<Light> light = Light::Main();
     const glm::mat4 shadowProjection = light ? light->ShadowProjection() : glm::mat4(1);
@@ -50,20 +39,12 @@ void Renderer::OnDraw() {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     shadows.Draw(list, shadowProjection);
-    canvas->Bind();
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, size.x, size.y);
     colors.Draw(list, *camera, shadows.Map());
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
-    canvas->CopyTo(screen);
-}
-
-void Renderer::WatchFrameRate() {
-    if (!smoothsEdges) return;
-    slowFrames = std::max(slowFrames + (Time::UnscaledDelta() > SLOW_FRAME_TIME ? 1 : -1), 0);
-    if (slowFrames <= SLOW_FRAMES_TOLERATED) return;
-    smoothsEdges = false;
-    resources->canvas.reset();
 }
 
 }  // namespace engine

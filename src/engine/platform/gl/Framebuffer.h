@@ -24,6 +24,7 @@ public:
     void CopyTo(unsigned targetId) const;
 
     glm::ivec2 Size() const { return size; }
+    unsigned Id() const { return handle.Id(); }
 
 private:
     explicit Framebuffer(glm::ivec2 size);
