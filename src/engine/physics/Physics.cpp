@@ -18,13 +18,15 @@ Physics::Physics()
 
 Physics::~Physics() = default;
 
-std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) {
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers,
+                                                  const std::function<bool(const Collider&)>& takes) {
     const Shape sphere = Shape::Sphere(center, radius);
     std::vector<Ref<Collider>> found;
     // Most colliders are plainly too far, which their reach tells without placing their shapes; the margin
     // covers rounding.
     const float margin = 1e-3f + 1e-6f * (glm::abs(center.x) + glm::abs(center.y) + glm::abs(center.z));
     Get().colliders->VisitNear(layers, center, radius, [&](Collider& collider) {
+        if (takes && !takes(collider)) return;
         const Pose& pose = collider.Owner().WorldPose();
         const float apart = (radius + collider.ReachAt(pose)) * 1.001f + margin;
         if (SquaredLength(pose.position - center) > apart * apart) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,9 +33,10 @@ public:
     Physics();
     ~Physics() override;
 
-    /// Triggers included.
+    /// Triggers included. `takes`, when given, is asked first, before a collider's shape is placed.
     static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius,
-                                                    LayerMask layers = LayerMask::All());
+                                                    LayerMask layers = LayerMask::All(),
+                                                    const std::function<bool(const Collider&)>& takes = {});
 
     /// The nearest solid collider that the ray enters.
     static std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,

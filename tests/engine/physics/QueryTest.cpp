@@ -92,19 +92,23 @@ TEST_F(Queries, SpheresInACrowdFindExactlyWhatTheyOverlapInOrder) {
             const Vec3 center = query == 0 ? Vec3(1e6f, 0, 0) : somewhere();
             const float radius = query % 5 == 0 ? 40.0f : across(random) / 10 + 3;
             const LayerMask mask = query % 2 == 0 ? LayerMask::All() : LayerMask::Of(Layers::Named("Human"));
+            const bool onlySolids = query % 3 == 0;
+            const auto isSolid = [](const Collider& collider) { return !collider.IsTrigger(); };
             std::vector<std::string> expected;
             // By layer, then in the order of creation.
             for (int layer = 0; layer < Layers::Count; ++layer) {
                 for (const Ref<GameObject>& object : crowd) {
                     const Ref<Collider> collider = object->GetComponent<Collider>();
-                    if (object->Layer() != layer || !mask.Contains(layer) || !collider->IsActiveAndEnabled())
+                    if (object->Layer() != layer || !mask.Contains(layer) ||
+                        !collider->IsActiveAndEnabled() || (onlySolids && !isSolid(*collider)))
                         continue;
                     if (Shape::Sphere(center, radius).Overlaps(collider->WorldShape())) {
                         expected.push_back(object->Name());
                     }
                 }
             }
-            EXPECT_THAT(Names(Physics::OverlapSphere(center, radius, mask)),
+            EXPECT_THAT(Names(onlySolids ? Physics::OverlapSphere(center, radius, mask, isSolid)
+                                         : Physics::OverlapSphere(center, radius, mask)),
                         testing::ElementsAreArray(expected));
         }
         for (const Ref<GameObject>& object : crowd) {

@@ -21,7 +21,12 @@ void AiObserverAlert::OnCreate() {
 }
 
 void AiObserverAlert::AlertNeighbours() {
-    for (const Ref<Collider>& collider : Physics::OverlapSphere(Owner().Position(), alertRadius)) {
+    // Only an object with its own bus can be alerted; most colliders in reach are radars, which have none.
+    const auto hasBus = [](const Collider& collider) {
+        return bool(collider.Owner().GetComponent<AiTriggers>());
+    };
+    for (const Ref<Collider>& collider :
+         Physics::OverlapSphere(Owner().Position(), alertRadius, LayerMask::All(), hasBus)) {
         if (!collider || &collider->Owner() == &Owner()) continue;
         if (const Ref<AiTriggers> bus = collider->GetComponent<AiTriggers>()) {
             bus->InvokeTrigger(AiTriggerType::Alert);
