@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/physics/Rigidbody.h"
 
@@ -11,6 +12,20 @@ namespace {
 /// A collider that gets further in one step was put there, and touched nothing on the way.
 constexpr float LongestSweep = 2;
 constexpr float MostPosesPerSweep = 16;
+
+/// A block of colliders in the look at a whole layer: vectors of the compiler's own (GCC's and Clang's).
+using Floats = float __attribute__((vector_size(16)));
+using Ints = std::int32_t __attribute__((vector_size(16)));
+using Serials = std::uint32_t __attribute__((vector_size(16)));
+constexpr std::size_t Block = sizeof(Floats) / sizeof(float);
+static_assert(Block == 4);
+
+template <class Lanes, class T>
+Lanes LoadBlock(const std::vector<T>& column, std::size_t first) {
+    Lanes lanes;
+    std::memcpy(&lanes, column.data() + first, sizeof lanes);
+    return lanes;
+}
 
 }  // namespace
 
@@ -51,6 +66,7 @@ void TriggerTracker::Forget(Collider& collider) {
 void TriggerTracker::Update() {
     probed = {};
     gridded = {};
+    columned = {};
     for (auto it = watches.begin(); it != watches.end();) {
         TriggerWatch& watch = it->second;
         const bool isOn = watch.trigger->joined && watch.trigger->isTrigger;
@@ -98,6 +114,79 @@ const TriggerTracker::LayerProbes& TriggerTracker::ProbeWithGrid(int layer) {
     return result;
 }
 
+const TriggerTracker::LayerProbes& TriggerTracker::ProbeWithColumns(int layer) {
+    LayerProbes& result = probes[layer];
+    Probe(layer);
+    if (columned.Contains(layer)) return result;
+    columned.bits |= LayerMask::Of(layer).bits;
+    result.columns.Fill(result.bounds);
+    return result;
+}
+
+void TriggerTracker::BoundsColumns::Fill(const std::vector<Bounds>& bounds) {
+    const std::size_t padded = (bounds.size() + Block - 1) / Block * Block;
+    for (auto* column : {&x, &y, &z, &outerRadius, &innerRadius}) column->assign(padded, 0);
+    for (auto* column : {&serial, &bodyId, &lastListingSerial}) column->assign(padded, 0);
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+        serial[i] = bounds[i].serial;
+        x[i] = bounds[i].center.x;
+        y[i] = bounds[i].center.y;
+        z[i] = bounds[i].center.z;
+        outerRadius[i] = bounds[i].outerRadius;
+        innerRadius[i] = bounds[i].innerRadius;
+        bodyId[i] = bounds[i].bodyId;
+        lastListingSerial[i] = bounds[i].isTrigger ? bounds[i].serial : UINT32_MAX;
+    }
+}
+
+void TriggerTracker::FindAmongAll(const Bounds& self, const Sweep& sweep, int layer) {
+    const LayerProbes& others = ProbeWithColumns(layer);
+    const BoundsColumns& columns = others.columns;
+    // The tests of `FindInside`, but the exact one, a block at a time and without a branch.
+    verdicts.resize(columns.x.size());
+    const Floats centerX = Floats{} + self.center.x;
+    const Floats centerY = Floats{} + self.center.y;
+    const Floats centerZ = Floats{} + self.center.z;
+    const Floats ownOuterRadius = Floats{} + self.outerRadius;
+    const Floats ownInnerRadius = Floats{} + self.innerRadius;
+    const Serials ownBodyId = Serials{} + self.bodyId;
+    const Serials ownSerial = Serials{} + self.serial;
+    std::int32_t* verdict = verdicts.data();
+    for (std::size_t i = 0; i < verdicts.size(); i += Block) {
+        const Floats dx = LoadBlock<Floats>(columns.x, i) - centerX;
+        const Floats dy = LoadBlock<Floats>(columns.y, i) - centerY;
+        const Floats dz = LoadBlock<Floats>(columns.z, i) - centerZ;
+        const Floats squaredDistance = dx * dx + dy * dy + dz * dz;
+        const Floats outer = ownOuterRadius + LoadBlock<Floats>(columns.outerRadius, i);
+        const Floats inner = ownInnerRadius + LoadBlock<Floats>(columns.innerRadius, i);
+        // A comparison gives -1 where it holds and 0 where it does not.
+        const Ints isNear = ~(squaredDistance > outer * outer);
+        const Ints isListed = (LoadBlock<Serials>(columns.bodyId, i) != ownBodyId) &
+                              (LoadBlock<Serials>(columns.lastListingSerial, i) >= ownSerial);
+        const Ints blockVerdict = isNear & isListed & (1 - (squaredDistance <= inner * inner));
+        std::memcpy(verdict + i, &blockVerdict, sizeof blockVerdict);
+    }
+    const std::size_t count = others.bounds.size();
+    const std::size_t earlier = found.size();
+    found.resize(earlier + count);
+    std::uint32_t* next = found.data() + earlier;
+    for (std::size_t first = 0; first < count; first += Block) {
+        const std::size_t end = std::min(first + Block, count);
+        // All four inside, as for most of a wide radar's list.
+        if (end - first == Block &&
+            (verdict[first] & verdict[first + 1] & verdict[first + 2] & verdict[first + 3]) == 2) {
+            std::memcpy(next, &columns.serial[first], Block * sizeof *next);
+            next += Block;
+            continue;
+        }
+        for (std::size_t i = first; i < end; ++i) {
+            *next = columns.serial[i];
+            next += verdict[i] == 2 || (verdict[i] == 1 && sweep.Meets(others.sweeps[i]));
+        }
+    }
+    found.resize(next - found.data());
+}
+
 void TriggerTracker::FindInside(const Collider& trigger) {
     const LayerProbes& own = Probe(trigger.joinedLayer);
     const auto place = std::ranges::lower_bound(own.bounds, trigger.serial, {}, &Bounds::serial);
@@ -105,7 +194,8 @@ void TriggerTracker::FindInside(const Collider& trigger) {
     const Sweep& sweep = own.sweeps[place - own.bounds.begin()];
 
     for (std::uint32_t layers = Layers::MetBy(trigger.joinedLayer).bits; layers != 0; layers &= layers - 1) {
-        const LayerProbes& others = ProbeWithGrid(std::countr_zero(layers));
+        const int layer = std::countr_zero(layers);
+        const LayerProbes& others = ProbeWithGrid(layer);
         const std::size_t earlier = found.size();
         const auto test = [&](const Bounds& other) {
             const float squaredDistance = SquaredLength(other.center - self.center);
@@ -122,7 +212,7 @@ void TriggerTracker::FindInside(const Collider& trigger) {
                                   [&](std::uint32_t number) { test(others.bounds[number]); })) {
             std::sort(found.begin() + earlier, found.end());
         } else {
-            for (const Bounds& other : others.bounds) test(other);
+            FindAmongAll(self, sweep, layer);
         }
         if (earlier > 0 && found.size() > earlier) {
             changed.resize(found.size());

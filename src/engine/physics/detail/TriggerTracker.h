@@ -51,18 +51,35 @@ private:
         Shape to;
     };
 
+    /// The bounds again, field by field and padded to whole blocks, for a look at all of them a block at a
+    /// time.
+    struct BoundsColumns {
+        void Fill(const std::vector<Bounds>& bounds);
+
+        std::vector<std::uint32_t> serial;
+        std::vector<float> x, y, z, outerRadius, innerRadius;
+        std::vector<std::uint32_t> bodyId;
+        /// Of two triggers, the older lists the younger: the latest serial of a trigger that lists this one.
+        std::vector<std::uint32_t> lastListingSerial;
+    };
+
     struct LayerProbes {
         std::vector<Bounds> bounds;
         std::vector<Sweep> sweeps;
         /// Numbers the bounds in their order.
         BoundsGrid grid;
+        BoundsColumns columns;
     };
 
     /// The layer's colliders as this step left them, measured at the first call.
     const LayerProbes& Probe(int layer);
     /// The same, with the grid sorted.
     const LayerProbes& ProbeWithGrid(int layer);
+    /// The same, with the columns filled.
+    const LayerProbes& ProbeWithColumns(int layer);
     void FindInside(const Collider& trigger);
+    /// Adds the colliders of the layer that `self` meets to `found`, in their order, looking at every one.
+    void FindAmongAll(const Bounds& self, const Sweep& sweep, int layer);
     void ReportChanges(const TriggerWatch& watch);
 
     const ColliderSet& colliders;
@@ -71,7 +88,10 @@ private:
     std::array<LayerProbes, Layers::Count> probes;
     LayerMask probed;
     LayerMask gridded;
+    LayerMask columned;
     std::vector<std::uint32_t> found;
+    /// Of each collider in a look at a whole layer: 0 apart, 1 to be tested exactly, 2 inside.
+    std::vector<std::int32_t> verdicts;
     std::vector<std::uint32_t> changed;
 };
 
