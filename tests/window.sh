@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# window.sh PROGRAM: wins the first level with the mouse in a real window. Needs an X display.
+# window.sh PROGRAM: wins the first level with the mouse in a real window, with no error and no line from
+# the sound layer, which the game's own line about sound stands for. Needs an X display.
 set -euo pipefail
 profile=$(mktemp -d)
 "$1" --seed 1 --profile "$profile" 2>"$profile/log" &
@@ -29,3 +30,4 @@ logged OnVictory 1
 kill -TERM $game
 wait $game
 ! grep -q '^error: ' "$profile/log"
+! grep -qE '^(ALSA lib|AL lib)' "$profile/log"

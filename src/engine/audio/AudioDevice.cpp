@@ -1,5 +1,10 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -22,6 +27,23 @@ bool MakeCurrent(ALCdevice* device, std::vector<ALCint> attributes) {
     return true;
 }
 
+/// The sound library and the system's sound layer write a line for every device that they fail to open;
+/// whether the game has sound is said once, by `Audio`.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    std::fflush(stderr);
+    const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    std::fflush(stderr);
+    if (saved >= 0) {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    if (nowhere >= 0) close(nowhere);
+    return device;
+}
+
 ALCdevice* CurrentDevice() {
     return alcGetContextsDevice(alcGetCurrentContext());
 }
@@ -29,7 +51,7 @@ ALCdevice* CurrentDevice() {
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-    return AdoptIf(MakeCurrent(alcOpenDevice(nullptr), {}));
+    return AdoptIf(MakeCurrent(OpenDefaultDeviceQuietly(), {}));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {

@@ -60,11 +60,13 @@ Display::VideoSystem::VideoSystem(Kind kind) {
         // Nobody reads an offscreen run's events, so an interrupt must not become one.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    // Without either address the video drivers' own probing only adds noise to the message.
+    // Without either address the video drivers' own probing only adds noise to the message; without a
+    // Wayland address only X can open the window, and the other drivers' probing is noise as well.
     if (kind == Kind::Visible && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("SDL_VIDEODRIVER")) {
         ThrowNoDisplay();
     }
+    if (kind == Kind::Visible && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // The click that brings the window to the front is a touch too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
