@@ -10,7 +10,7 @@ if [[ $# -gt 0 && $1 != -* ]]; then
 fi
 
 tools/build.sh "$preset" all
-export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp
+export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp:print_suppressions=0
 # The leak checker misreads the dynamic thread-local blocks of the GL driver's libraries, and in some runs
 # dies at exit reading one. Nothing of ours is kept in a thread-local.
 export ASAN_OPTIONS=intercept_tls_get_addr=0
