@@ -29,5 +29,5 @@ logged OnVictory 1
 
 kill -TERM $game
 wait $game
-! grep -q '^error: ' "$profile/log"
-! grep -qE '^(ALSA lib|AL lib)' "$profile/log"
+# Only a script's last command may be a negated one: `set -e` lets a failed one pass.
+! grep -qE '^(error: |ALSA lib|AL lib)' "$profile/log"

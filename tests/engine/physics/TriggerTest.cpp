@@ -111,6 +111,27 @@ TEST_F(Triggers, CatchABodyThatCrossesBetweenTwoStepsButNotOneThatIsPutBeyond) {
     EXPECT_THAT(Notices(*pin), IsEmpty());
 }
 
+TEST_F(Triggers, DecideTheEdgeAlikeWhetherTheyLookAtTheirWholeLayerOrOnlyAtNearbyCells) {
+    // The radar and these spheres meet at 4 m between centres. The first touches it; the other two lie
+    // 4 m away in decimals, and in floats one ulp inside or outside, depending on the order in which the
+    // squares are summed.
+    const Vec3 places[] = {{4, 0, 0}, {1.44f, 3.2f, 1.92f}, {1.92f, 3.2f, 1.44f}};
+    for (const Vec3 at : places) {
+        Spawn(fmt::format("At{}", at.x), "Human", at, R"("SphereCollider": {"radius": 1})");
+    }
+    // So few colliders that the radar covers most of their cells, and looks at all of them.
+    const std::vector<std::string> heardAmongAll = Heard();
+    EXPECT_THAT(heardAmongAll, testing::Contains("enter At4"));
+
+    // Spread far and wide, they shrink the radar's share of the cells to one.
+    for (const float x : {-500.0f, 500.0f}) {
+        for (const float z : {-500.0f, 500.0f}) {
+            Spawn("Far", "Human", {x, 0, z}, R"("SphereCollider": {"radius": 1})");
+        }
+    }
+    EXPECT_THAT(Heard(), IsEmpty()) << testing::PrintToString(heardAmongAll);
+}
+
 TEST_F(Triggers, FindInACrowdExactlyWhatTheyOverlap) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> across(-20, 20);
