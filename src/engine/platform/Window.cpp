@@ -41,8 +41,12 @@ void Window::DrawOffscreen() {
 }
 
 Picture Window::Capture() {
+    // In a window, the frame waiting for the screen goes there first, and the captured one waits in its
+    // place.
+    if (visible && ShowDrawnFrame(0)) display->Present();
     DrawOffscreen();
     ShowDrawnFrame(offscreen->Id());
+    isFrameWaiting = visible;
     return Picture(offscreen->Size());
 }
 
