@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/physics/Rigidbody.h"
@@ -94,7 +95,8 @@ const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {
         const bool isSwept = collider.sweepStep == Time::StepCount() && travel <= LongestSweep;
         const Object::Handle owner = collider.body ? collider.body->GetHandle() : collider.GetHandle();
         result.bounds.push_back({now.center, now.OuterRadius() + (isSwept ? travel : 0), now.InnerRadius(),
-                                 collider.serial, owner.index, collider.isTrigger});
+                                 collider.serial, owner.index,
+                                 collider.isTrigger ? collider.serial : UINT32_MAX});
         result.sweeps.push_back({isSwept ? collider.lastSeen : now, now});
         collider.lastSeen = now;
         collider.sweepStep = Time::StepCount() + 1;
@@ -135,7 +137,7 @@ void TriggerTracker::BoundsColumns::Fill(const std::vector<Bounds>& bounds) {
         outerRadius[i] = bounds[i].outerRadius;
         innerRadius[i] = bounds[i].innerRadius;
         bodyId[i] = bounds[i].bodyId;
-        lastListingSerial[i] = bounds[i].isTrigger ? bounds[i].serial : UINT32_MAX;
+        lastListingSerial[i] = bounds[i].lastListingSerial;
     }
 }
 
@@ -201,7 +203,7 @@ void TriggerTracker::FindInside(const Collider& trigger) {
             const float squaredDistance = SquaredLength(other.center - self.center);
             const float outer = self.outerRadius + other.outerRadius;
             if (squaredDistance > outer * outer) return;
-            if (other.bodyId == self.bodyId || (other.isTrigger && other.serial < self.serial)) return;
+            if (other.bodyId == self.bodyId || other.lastListingSerial < self.serial) return;
             const float inner = self.innerRadius + other.innerRadius;
             if (squaredDistance <= inner * inner ||
                 sweep.Meets(others.sweeps[&other - others.bounds.data()])) {

@@ -39,7 +39,8 @@ private:
         float innerRadius;
         std::uint32_t serial;
         std::uint32_t bodyId;
-        bool isTrigger;
+        /// Of two triggers, the older lists the younger: the latest serial of a trigger that lists this one.
+        std::uint32_t lastListingSerial;
     };
 
     /// A collider's way through this step.
@@ -59,7 +60,6 @@ private:
         std::vector<std::uint32_t> serial;
         std::vector<float> x, y, z, outerRadius, innerRadius;
         std::vector<std::uint32_t> bodyId;
-        /// Of two triggers, the older lists the younger: the latest serial of a trigger that lists this one.
         std::vector<std::uint32_t> lastListingSerial;
     };
 
