@@ -28,7 +28,7 @@ void Window::WaitWhilePaused() {
     const Application& app = Application::Get();
     SDL_Event event;
     // The last frame drawn stays up while the game sleeps.
-    if (visible && app.IsPaused() && ShowDrawnFrame(0)) display->Present();
+    if (app.IsPaused()) PresentDrawnFrame();
     while (visible && app.IsPaused() && !app.HasQuit() && SDL_WaitEvent(&event)) Dispatch(event);
 }
 
@@ -43,7 +43,7 @@ void Window::DrawOffscreen() {
 Picture Window::Capture() {
     // In a window, the frame waiting for the screen goes there first, and the captured one waits in its
     // place.
-    if (visible && ShowDrawnFrame(0)) display->Present();
+    PresentDrawnFrame();
     DrawOffscreen();
     ShowDrawnFrame(offscreen->Id());
     isFrameWaiting = visible;
@@ -61,7 +61,7 @@ void Window::OnFrameBegin() {
 
 void Window::OnPresent() {
     if (!visible) return;
-    if (ShowDrawnFrame(0)) display->Present();
+    PresentDrawnFrame();
     DrawFrame();
 }
 
@@ -83,6 +83,10 @@ bool Window::ShowDrawnFrame(unsigned target) {
     canvas->CopyTo(target);
     isFrameWaiting = false;
     return true;
+}
+
+void Window::PresentDrawnFrame() {
+    if (visible && ShowDrawnFrame(0)) display->Present();
 }
 
 void Window::WatchFrameRate() {

@@ -43,6 +43,8 @@ private:
     /// Copies the frame drawn last, if it has not been shown and fits the screen, to `target`, once it is
     /// finished.
     bool ShowDrawnFrame(unsigned target);
+    /// In a window, puts the frame drawn last on the screen, if it has not been shown and fits.
+    void PresentDrawnFrame();
     void WatchFrameRate();
 
     bool visible;
