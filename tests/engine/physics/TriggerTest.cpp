@@ -23,6 +23,39 @@ protected:
         return Notices(*radar);
     }
 
+    /// Checks, after a step, that what each radar was told adds up to the members of `crowd` that its shape
+    /// overlaps, and that it heard of them entering in the order of the crowd. `inside` keeps the account.
+    void ExpectInsideWhatTheyOverlap(const std::vector<Ref<GameObject>>& radars,
+                                     const std::vector<Ref<GameObject>>& crowd,
+                                     std::map<std::string, std::set<std::string>>& inside) {
+        for (const Ref<GameObject>& radar : radars) {
+            std::set<std::string> expected;
+            for (const Ref<GameObject>& human : crowd) {
+                const Ref<Collider> collider = human->GetComponent<Collider>();
+                if (collider->Enabled() &&
+                    radar->GetComponent<Collider>()->WorldShape().Overlaps(collider->WorldShape())) {
+                    expected.insert(human->Name());
+                }
+            }
+            std::set<std::string>& found = inside[radar->Name()];
+            std::vector<std::string> entered;
+            for (const std::string& notice : Notices(*radar)) {
+                if (notice.starts_with("enter ")) {
+                    entered.push_back(notice.substr(6));
+                    found.insert(notice.substr(6));
+                } else {
+                    found.erase(notice.substr(5));
+                }
+            }
+            EXPECT_EQ(found, expected) << radar->Name();
+            EXPECT_TRUE(std::ranges::is_sorted(entered, {}, [&](const std::string& name) {
+                return std::ranges::find_if(
+                           crowd, [&](const Ref<GameObject>& human) { return human->Name() == name; }) -
+                       crowd.begin();
+            })) << radar->Name();
+        }
+    }
+
     /// A unit on a layer that its own radar meets.
     Ref<GameObject> unit = app.Spawn(R"({"name": "Unit", "layer": "Human",
         "components": {"Rigidbody": {"isKinematic": true}, "CapsuleCollider": {}, "NoticeRecorder": {}},
@@ -161,30 +194,7 @@ TEST_F(Triggers, FindInACrowdExactlyWhatTheyOverlap) {
     std::map<std::string, std::set<std::string>> inside;
     for (int round = 0; round < 3; ++round) {
         app.StepPhysics();
-        for (const Ref<GameObject>& radar : radars) {
-            std::vector<std::string> expected;
-            for (const Ref<GameObject>& human : crowd) {
-                const bool overlaps = radar->GetComponent<Collider>()->WorldShape().Overlaps(
-                    human->GetComponent<Collider>()->WorldShape());
-                if (overlaps) expected.push_back(human->Name());
-            }
-            std::set<std::string>& found = inside[radar->Name()];
-            std::vector<std::string> entered;
-            for (const std::string& notice : Notices(*radar)) {
-                if (notice.starts_with("enter ")) {
-                    entered.push_back(notice.substr(6));
-                    found.insert(notice.substr(6));
-                } else {
-                    found.erase(notice.substr(5));
-                }
-            }
-            EXPECT_THAT(found, testing::UnorderedElementsAreArray(expected)) << radar->Name();
-            EXPECT_TRUE(std::ranges::is_sorted(entered, {}, [&](const std::string& name) {
-                return std::ranges::find_if(
-                           crowd, [&](const Ref<GameObject>& human) { return human->Name() == name; }) -
-                       crowd.begin();
-            })) << radar->Name();
-        }
+        ExpectInsideWhatTheyOverlap(radars, crowd, inside);
         // Put everyone elsewhere, too far to be swept.
         for (const Ref<GameObject>& human : crowd) {
             const Vec3 from = human->Position();
@@ -192,6 +202,70 @@ TEST_F(Triggers, FindInACrowdExactlyWhatTheyOverlap) {
             if (glm::distance(from, to) < 3) to.x += 3;
             human->SetPosition(to);
         }
+    }
+}
+
+TEST_F(Triggers, FollowACrowdThatSwaysAcrossTheirEdges) {
+    // Everyone sways to and fro about a place of their own, never quite as far as the half metre after which
+    // the triggers would look at their whole crowd again; until then they test only what lies near their
+    // edges. Now and then one of them changes: a bigger body, a jump, a step out of the game and back, or
+    // one out and another in at once.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(-12, 12);
+    std::uniform_real_distribution<float> fraction(0, 1);
+    const auto somewhere = [&] { return Vec3(across(random), 0, across(random)); };
+    struct Sway {
+        Vec3 middle;
+        Vec3 reach;
+        float pace;
+    };
+    std::vector<Sway> sways;
+    const auto sway = [&](const Ref<GameObject>& object) {
+        const float angle = 6.2832f * fraction(random);
+        sways.push_back({object->Position(), Vec3(std::cos(angle), 0, std::sin(angle)) * 0.49f,
+                         0.05f + 0.2f * fraction(random)});
+    };
+    std::vector<Ref<GameObject>> crowd = {unit};
+    sway(unit);
+    for (int i = 0; i < 160; ++i) {
+        crowd.push_back(
+            Spawn(fmt::format("H{}", i), "Human", somewhere(),
+                  i % 2 ? std::string(R"("Rigidbody": {"isKinematic": true}, "CapsuleCollider": {})")
+                        : fmt::format(R"("Rigidbody": {{"isKinematic": true}},
+                                                     "SphereCollider": {{"radius": {}}})",
+                                      0.2f + fraction(random))));
+        sway(crowd.back());
+    }
+    std::vector<Ref<GameObject>> radars;
+    for (const float radius : {0.5f, 1.5f, 4.0f, 9.0f, 20.0f}) {
+        for (int i = 0; i < 4; ++i) {
+            radars.push_back(Spawn(fmt::format("R{}", radars.size()), "ZombieRadar", somewhere(),
+                                   fmt::format(R"("SphereCollider": {{"isTrigger": true, "radius": {}}},
+                                                  "NoticeRecorder": {{}})",
+                                               radius)));
+            sway(radars.back());
+        }
+    }
+    const auto switchCollider = [&](int human, bool on) {
+        crowd[human]->GetComponent<Collider>()->SetEnabled(on);
+    };
+
+    std::map<std::string, std::set<std::string>> inside;
+    for (int step = 1; step <= 300; ++step) {
+        std::vector<Ref<GameObject>> everyone = crowd;
+        everyone.insert(everyone.end(), radars.begin(), radars.end());
+        for (std::size_t i = 0; i < everyone.size(); ++i) {
+            everyone[i]->SetPosition(sways[i].middle + sways[i].reach * std::sin(sways[i].pace * step));
+        }
+        if (step == 60) crowd[1]->GetComponent<SphereCollider>()->SetRadius(4);
+        if (step == 100) sways[2].middle += Vec3(6, 0, 0);
+        if (step == 140) switchCollider(3, false);
+        if (step == 150) switchCollider(3, true);
+        if (step == 180) switchCollider(5, false);
+        if (step == 220) switchCollider(5, true), switchCollider(120, false);
+        app.StepPhysics();
+        ExpectInsideWhatTheyOverlap(radars, crowd, inside);
+        if (HasFailure()) break;
     }
 }
 

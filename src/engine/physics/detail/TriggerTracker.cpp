@@ -14,6 +14,12 @@ namespace {
 constexpr float LongestSweep = 2;
 constexpr float MostPosesPerSweep = 16;
 
+/// A layer stays settled while each collider stays this near its anchor.
+constexpr float Wander = 0.5f;
+/// Keeps a sure verdict clear of the rounding of the exact tests, which stays below it for reaches up to tens
+/// of kilometres.
+constexpr float Margin = 0.01f;
+
 /// A block of colliders in the look at a whole layer: vectors of the compiler's own (GCC's and Clang's).
 using Floats = float __attribute__((vector_size(16)));
 using Ints = std::int32_t __attribute__((vector_size(16)));
@@ -65,6 +71,7 @@ void TriggerTracker::Forget(Collider& collider) {
 }
 
 void TriggerTracker::Update() {
+    ++updates;
     probed = {};
     gridded = {};
     columned = {};
@@ -72,8 +79,8 @@ void TriggerTracker::Update() {
         TriggerWatch& watch = it->second;
         const bool isOn = watch.trigger->joined && watch.trigger->isTrigger;
         found.clear();
-        if (isOn) FindInside(*watch.trigger);
-        if (found != watch.inside) {
+        const bool mayHaveChanged = !isOn || FindInside(watch);
+        if (mayHaveChanged && found != watch.inside) {
             ReportChanges(watch);
             watch.inside = found;
         }
@@ -88,8 +95,10 @@ const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {
     result.bounds.clear();
     result.sweeps.clear();
 
-    for (const Ref<Collider>& listed : colliders.On(layer)) {
-        Collider& collider = *listed;
+    const std::vector<Ref<Collider>>& listed = colliders.On(layer);
+    bool isSettled = result.anchors.size() == listed.size();
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        Collider& collider = *listed[i];
         const Shape now = collider.WorldShape();
         const float travel = glm::distance(collider.lastSeen.center, now.center);
         const bool isSwept = collider.sweepStep == Time::StepCount() && travel <= LongestSweep;
@@ -97,10 +106,27 @@ const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {
         result.bounds.push_back({now.center, now.OuterRadius() + (isSwept ? travel : 0), now.InnerRadius(),
                                  collider.serial, owner.index,
                                  collider.isTrigger ? collider.serial : UINT32_MAX});
+        const Bounds& bounds = result.bounds.back();
         result.sweeps.push_back({isSwept ? collider.lastSeen : now, now});
         collider.lastSeen = now;
         collider.sweepStep = Time::StepCount() + 1;
         collider.wasProbed = true;
+
+        if (!isSettled) continue;
+        const Anchor& anchor = result.anchors[i];
+        isSettled = anchor.serial == bounds.serial && anchor.bodyId == bounds.bodyId &&
+                    anchor.lastListingSerial == bounds.lastListingSerial &&
+                    anchor.innerRadius == bounds.innerRadius && anchor.outerRadius == now.OuterRadius() &&
+                    SquaredLength(now.center - anchor.center) <= Wander * Wander;
+    }
+    if (!isSettled) {
+        result.anchors.clear();
+        for (std::size_t i = 0; i < result.bounds.size(); ++i) {
+            const Bounds& bounds = result.bounds[i];
+            result.anchors.push_back({bounds.center, result.sweeps[i].to.OuterRadius(), bounds.innerRadius,
+                                      bounds.serial, bounds.bodyId, bounds.lastListingSerial});
+        }
+        result.anchoredAt = updates;
     }
     return result;
 }
@@ -189,29 +215,43 @@ void TriggerTracker::FindAmongAll(const Bounds& self, const Sweep& sweep, int la
     found.resize(next - found.data());
 }
 
-void TriggerTracker::FindInside(const Collider& trigger) {
+bool TriggerTracker::Holds(const Bounds& self, const Sweep& sweep, const LayerProbes& others,
+                           std::size_t index) {
+    const Bounds& other = others.bounds[index];
+    const float squaredDistance = SquaredLength(other.center - self.center);
+    const float outer = self.outerRadius + other.outerRadius;
+    if (squaredDistance > outer * outer) return false;
+    if (other.bodyId == self.bodyId || other.lastListingSerial < self.serial) return false;
+    const float inner = self.innerRadius + other.innerRadius;
+    return squaredDistance <= inner * inner || sweep.Meets(others.sweeps[index]);
+}
+
+bool TriggerTracker::FindInside(TriggerWatch& watch) {
+    const int ownLayer = watch.trigger->joinedLayer;
+    // Every layer is probed each step, settled or not, to see whether it still is.
+    bool isSettled = watch.sortedAt != 0 && Probe(ownLayer).anchoredAt <= watch.sortedAt;
+    for (std::uint32_t layers = Layers::MetBy(ownLayer).bits; layers != 0; layers &= layers - 1) {
+        isSettled = Probe(std::countr_zero(layers)).anchoredAt <= watch.sortedAt && isSettled;
+    }
+    if (isSettled) return FindNearEdge(watch);
+    SortByEdge(watch, FindAnew(*watch.trigger));
+    return true;
+}
+
+std::uint32_t TriggerTracker::FindAnew(const Collider& trigger) {
     const LayerProbes& own = Probe(trigger.joinedLayer);
     const auto place = std::ranges::lower_bound(own.bounds, trigger.serial, {}, &Bounds::serial);
+    const std::uint32_t ownIndex = place - own.bounds.begin();
     const Bounds self = *place;
-    const Sweep& sweep = own.sweeps[place - own.bounds.begin()];
+    const Sweep& sweep = own.sweeps[ownIndex];
 
     for (std::uint32_t layers = Layers::MetBy(trigger.joinedLayer).bits; layers != 0; layers &= layers - 1) {
         const int layer = std::countr_zero(layers);
         const LayerProbes& others = ProbeWithGrid(layer);
         const std::size_t earlier = found.size();
-        const auto test = [&](const Bounds& other) {
-            const float squaredDistance = SquaredLength(other.center - self.center);
-            const float outer = self.outerRadius + other.outerRadius;
-            if (squaredDistance > outer * outer) return;
-            if (other.bodyId == self.bodyId || other.lastListingSerial < self.serial) return;
-            const float inner = self.innerRadius + other.innerRadius;
-            if (squaredDistance <= inner * inner ||
-                sweep.Meets(others.sweeps[&other - others.bounds.data()])) {
-                found.push_back(other.serial);
-            }
-        };
-        if (others.grid.VisitNear(self.center, self.outerRadius,
-                                  [&](std::uint32_t number) { test(others.bounds[number]); })) {
+        if (others.grid.VisitNear(self.center, self.outerRadius, [&](std::uint32_t number) {
+                if (Holds(self, sweep, others, number)) found.push_back(others.bounds[number].serial);
+            })) {
             std::sort(found.begin() + earlier, found.end());
         } else {
             FindAmongAll(self, sweep, layer);
@@ -223,6 +263,66 @@ void TriggerTracker::FindInside(const Collider& trigger) {
             found.swap(changed);
         }
     }
+    return ownIndex;
+}
+
+bool TriggerTracker::FindNearEdge(TriggerWatch& watch) {
+    const LayerProbes& own = probes[watch.trigger->joinedLayer];
+    const Bounds& self = own.bounds[watch.ownIndex];
+    const Sweep& sweep = own.sweeps[watch.ownIndex];
+    for (const LayerPlace& place : watch.nearEdge) {
+        const LayerProbes& others = probes[place.layer];
+        if (Holds(self, sweep, others, place.index)) found.push_back(others.bounds[place.index].serial);
+    }
+    // In order within each layer, not across them.
+    std::sort(found.begin(), found.end());
+    if (found == watch.edgeInside) return false;
+    watch.edgeInside = found;
+    changed.resize(found.size() + watch.surelyInside.size());
+    std::ranges::merge(found, watch.surelyInside, changed.begin());
+    found.swap(changed);
+    return true;
+}
+
+void TriggerTracker::SortByEdge(TriggerWatch& watch, std::uint32_t ownIndex) {
+    const Anchor& self = probes[watch.trigger->joinedLayer].anchors[ownIndex];
+    watch.sortedAt = updates;
+    watch.ownIndex = ownIndex;
+    watch.surelyInside.clear();
+    watch.nearEdge.clear();
+    for (std::uint32_t layers = Layers::MetBy(watch.trigger->joinedLayer).bits; layers != 0;
+         layers &= layers - 1) {
+        const std::uint32_t layer = std::countr_zero(layers);
+        const LayerProbes& others = probes[layer];
+        const std::size_t earlier = watch.nearEdge.size();
+        // Since the anchors each of the two has strayed at most `Wander`, and so has every pose of its way
+        // through a step: a step's start was probed too.
+        const auto sort = [&](std::uint32_t number) {
+            const Anchor& other = others.anchors[number];
+            if (other.bodyId == self.bodyId || other.lastListingSerial < self.serial) return;
+            const float squaredDistance = SquaredLength(other.center - self.center);
+            const float inner = self.innerRadius + other.innerRadius;
+            const float outer = self.outerRadius + other.outerRadius;
+            const float inside = inner - 2 * Wander - Margin;
+            const float outside = outer + 2 * Wander + Margin;
+            if (inside > 0 && squaredDistance < inside * inside) {
+                watch.surelyInside.push_back(other.serial);
+            } else if (squaredDistance <= outside * outside) {
+                watch.nearEdge.push_back({layer, number});
+            }
+        };
+        // The grid holds the colliders where they are now, at most `Wander` from their anchors.
+        const float reach = self.outerRadius + 3 * Wander + 2 * Margin;
+        if (!others.grid.VisitNear(self.center, reach, sort)) {
+            for (std::uint32_t number = 0; number < others.anchors.size(); ++number) sort(number);
+        }
+        std::sort(watch.nearEdge.begin() + earlier, watch.nearEdge.end(),
+                  [](const LayerPlace& a, const LayerPlace& b) { return a.index < b.index; });
+    }
+    std::ranges::sort(watch.surelyInside);
+    // Whatever is surely inside now was found.
+    watch.edgeInside.clear();
+    std::ranges::set_difference(found, watch.surelyInside, std::back_inserter(watch.edgeInside));
 }
 
 void TriggerTracker::ReportChanges(const TriggerWatch& watch) {

@@ -12,7 +12,8 @@ namespace engine {
 
 /// Finds what lies in each trigger after a step, and reports the difference from the step before. It tests
 /// the shapes directly: Bullet's overlap lists are both slower and less exact for triggers as wide as a
-/// level.
+/// level. While the colliders around a trigger stay near where they were, it tests only those near its edge:
+/// the others cannot have crossed it.
 class TriggerTracker {
 public:
     TriggerTracker(const ColliderSet& colliders, NoticeQueue& notices)
@@ -25,10 +26,28 @@ public:
     void Update();
 
 private:
+    /// A collider of a layer, by its place among the layer's colliders.
+    struct LayerPlace {
+        std::uint32_t layer;
+        std::uint32_t index;
+    };
+
     struct TriggerWatch {
         Ref<Collider> trigger;
         /// Sorted serial numbers. Of two triggers, the older lists the younger.
         std::vector<std::uint32_t> inside;
+
+        /// The update that last sorted the colliders around the trigger by where they lay; 0 before the
+        /// first. The sorting holds while no layer involved has settled anew since.
+        std::uint64_t sortedAt = 0;
+        /// The trigger's place among the colliders of its own layer, as it was sorted.
+        std::uint32_t ownIndex = 0;
+        /// Sorted serial numbers of the colliders that cannot have left.
+        std::vector<std::uint32_t> surelyInside;
+        /// Those that may have crossed the edge, by layer and in their order.
+        std::vector<LayerPlace> nearEdge;
+        /// Sorted serial numbers of those near the edge that were inside after the last update.
+        std::vector<std::uint32_t> edgeInside;
     };
 
     /// The little that settles nearly every pair, packed for the innermost loop.
@@ -40,6 +59,17 @@ private:
         std::uint32_t serial;
         std::uint32_t bodyId;
         /// Of two triggers, the older lists the younger: the latest serial of a trigger that lists this one.
+        std::uint32_t lastListingSerial;
+    };
+
+    /// A collider as its layer last settled: where it was, and what decides which triggers it may be in.
+    struct Anchor {
+        Vec3 center;
+        /// Of its shape, with no way through a step.
+        float outerRadius;
+        float innerRadius;
+        std::uint32_t serial;
+        std::uint32_t bodyId;
         std::uint32_t lastListingSerial;
     };
 
@@ -69,22 +99,41 @@ private:
         /// Numbers the bounds in their order.
         BoundsGrid grid;
         BoundsColumns columns;
+        /// In the order of the bounds. A layer settles anew when a collider comes or goes, changes its size,
+        /// body or kind, or strays far from its anchor.
+        std::vector<Anchor> anchors;
+        /// The update at which the layer last settled.
+        std::uint64_t anchoredAt = 0;
     };
 
-    /// The layer's colliders as this step left them, measured at the first call.
+    /// The layer's colliders as this step left them, measured at the first call, and settled anew if they
+    /// have strayed.
     const LayerProbes& Probe(int layer);
     /// The same, with the grid sorted.
     const LayerProbes& ProbeWithGrid(int layer);
     /// The same, with the columns filled.
     const LayerProbes& ProbeWithColumns(int layer);
-    void FindInside(const Collider& trigger);
+    /// Puts into `found` what lies in the trigger. Returns false, leaving `found` as it was, if that is the
+    /// same as after the last update.
+    bool FindInside(TriggerWatch& watch);
+    /// Tests every collider near the trigger. Returns the trigger's place in its layer.
+    std::uint32_t FindAnew(const Collider& trigger);
     /// Adds the colliders of the layer that `self` meets to `found`, in their order, looking at every one.
     void FindAmongAll(const Bounds& self, const Sweep& sweep, int layer);
+    /// Tests only those near the edge; the rest is as sorted. Returns false if none crossed it.
+    bool FindNearEdge(TriggerWatch& watch);
+    /// Sorts the colliders by where the layers settled: surely inside, near the edge, or surely outside.
+    /// Call after `FindAnew`, which grids the layers.
+    void SortByEdge(TriggerWatch& watch, std::uint32_t ownIndex);
+    /// The exact test of one collider of `others` against the trigger `self`.
+    static bool Holds(const Bounds& self, const Sweep& sweep, const LayerProbes& others, std::size_t index);
     void ReportChanges(const TriggerWatch& watch);
 
     const ColliderSet& colliders;
     NoticeQueue& notices;
     std::map<std::uint32_t, TriggerWatch> watches;
+    /// Counts the calls of `Update`.
+    std::uint64_t updates = 0;
     std::array<LayerProbes, Layers::Count> probes;
     LayerMask probed;
     LayerMask gridded;
