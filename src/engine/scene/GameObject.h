@@ -179,6 +179,18 @@ private:
     void InvalidateWorldPose();
     void Notify(ObjectChange change);
 
+    // What a change of pose reads and writes comes first, in as few cache lines as it fits: an animated
+    // crowd poses thousands of bones a frame.
+    Pose local;
+    mutable bool worldIsCurrent = false;
+    mutable Pose world;
+    GameObject* parent = nullptr;
+    /// One past the last component that takes note of changes, so that a change looks no further.
+    std::size_t watchersEnd = 0;
+    std::vector<Ref<GameObject>> children;
+    std::vector<std::unique_ptr<Component>> components;
+
+    std::optional<Pose> drawn;
     std::string name;
     std::string tag;
     int layer = 0;
@@ -188,18 +200,6 @@ private:
     bool keptAcrossScenes = false;
     /// In its parent's children, or among the roots.
     bool isListed = false;
-
-    Pose local;
-    /// Beside the pose, so that reading it takes one cache line.
-    mutable bool worldIsCurrent = false;
-    mutable Pose world;
-    std::optional<Pose> drawn;
-
-    /// One past the last component that takes note of changes, so that a change looks no further.
-    std::size_t watchersEnd = 0;
-    GameObject* parent = nullptr;
-    std::vector<Ref<GameObject>> children;
-    std::vector<std::unique_ptr<Component>> components;
 };
 
 }  // namespace engine
