@@ -4,9 +4,12 @@ namespace engine {
 
 void SkeletonPoser::Bind(const GameObject& root, const std::vector<std::string>& names) {
     bones.clear();
+    fadeStarts.clear();
     for (const std::string& name : names) {
         if (const Ref<GameObject> object = root.FindDescendant(name)) {
-            bones.push_back({object, object->LocalPose(), object->LocalPose()});
+            const Pose& rest = object->LocalPose();
+            bones.push_back({object, nullptr, rest.position, rest.rotation});
+            fadeStarts.push_back({rest.position, rest.rotation});
         }
     }
 }
@@ -15,29 +18,32 @@ void SkeletonPoser::FadeTo(const AnimationClip& next, float seconds) {
     clip = next;
     fadeLength = seconds;
     fadeTime = 0;
-    for (Bone& bone : bones) {
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        Bone& bone = bones[i];
         if (!bone.object) continue;
         const auto found = next.Tracks().find(bone.object->Name());
         bone.track = found == next.Tracks().end() ? nullptr : &found->second;
-        bone.fadeStart = bone.object->LocalPose();
+        const Pose& now = bone.object->LocalPose();
+        fadeStarts[i] = {now.position, now.rotation};
     }
 }
 
 void SkeletonPoser::Apply(float clipTime, float elapsed) {
     fadeTime += elapsed;
     const float weight = fadeTime < fadeLength ? glm::smoothstep(0.0f, fadeLength, fadeTime) : 1;
-    for (const Bone& bone : bones) {
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        const Bone& bone = bones[i];
         GameObject* object = bone.object.Get();
         if (!object) continue;
 
-        Pose pose{bone.rest.position, bone.rest.rotation, object->LocalScale()};
+        Pose pose{bone.restPosition, bone.restRotation, object->LocalScale()};
         if (const BoneTrack* track = bone.track) {
             if (!track->position.IsEmpty()) pose.position = track->position.At(clipTime);
             if (!track->rotation.IsEmpty()) pose.rotation = FromEuler(track->rotation.At(clipTime));
         }
         if (weight < 1) {
-            pose.position = glm::mix(bone.fadeStart.position, pose.position, weight);
-            pose.rotation = Nlerp(bone.fadeStart.rotation, pose.rotation, weight);
+            pose.position = glm::mix(fadeStarts[i].position, pose.position, weight);
+            pose.rotation = Nlerp(fadeStarts[i].rotation, pose.rotation, weight);
         }
         object->SetLocalPose(pose);
     }

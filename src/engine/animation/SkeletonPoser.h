@@ -23,15 +23,24 @@ public:
     Ref<const AnimationClip> Clip() const { return clip; }
 
 private:
+    /// What every frame reads, packed: an animated crowd poses thousands of bones a frame.
     struct Bone {
         Ref<GameObject> object;
-        Pose rest;
-        Pose fadeStart;
         /// Part of `clip`; null when that does not move the bone.
         const BoneTrack* track = nullptr;
+        Vec3 restPosition;
+        Quat restRotation;
+    };
+
+    /// Where a bone stood.
+    struct Stance {
+        Vec3 position;
+        Quat rotation;
     };
 
     std::vector<Bone> bones;
+    /// Where each of `bones` stood as the fade began; read only while fading.
+    std::vector<Stance> fadeStarts;
     Ref<const AnimationClip> clip;
     float fadeLength = 0;
     float fadeTime = 0;
