@@ -52,15 +52,26 @@ bool TriggerTracker::Sweep::Meets(const Sweep& other) const {
     return false;
 }
 
+void TriggerTracker::Watch(Collider& trigger) {
+    const auto place = std::ranges::lower_bound(watches, trigger.serial, {}, &TriggerWatch::serial);
+    if (place == watches.end() || place->serial != trigger.serial) {
+        watches.insert(place, {.trigger = trigger, .serial = trigger.serial});
+    } else {
+        place->trigger = trigger;
+    }
+}
+
 void TriggerTracker::Forget(Collider& collider) {
-    if (const auto own = watches.extract(collider.serial)) {
-        for (const std::uint32_t serial : own.mapped().inside) {
+    const auto own = std::ranges::lower_bound(watches, collider.serial, {}, &TriggerWatch::serial);
+    if (own != watches.end() && own->serial == collider.serial) {
+        for (const std::uint32_t serial : own->inside) {
             notices.Add(Hook::TriggerExit, collider, colliders.Find(serial));
         }
+        watches.erase(own);
     }
     // A collider that no trigger has ever measured lies in none.
     if (collider.wasProbed) {
-        for (auto& [serial, watch] : watches) {
+        for (TriggerWatch& watch : watches) {
             const auto place = std::ranges::lower_bound(watch.inside, collider.serial);
             if (place == watch.inside.end() || *place != collider.serial) continue;
             watch.inside.erase(place);
@@ -75,8 +86,10 @@ void TriggerTracker::Update() {
     probed = {};
     gridded = {};
     columned = {};
-    for (auto it = watches.begin(); it != watches.end();) {
-        TriggerWatch& watch = it->second;
+    // In order, and keeping those still on.
+    auto kept = watches.begin();
+    for (auto it = watches.begin(); it != watches.end(); ++it) {
+        TriggerWatch& watch = *it;
         const bool isOn = watch.trigger->joined && watch.trigger->isTrigger;
         found.clear();
         const bool mayHaveChanged = !isOn || FindInside(watch);
@@ -84,8 +97,11 @@ void TriggerTracker::Update() {
             ReportChanges(watch);
             watch.inside = found;
         }
-        it = isOn ? std::next(it) : watches.erase(it);
+        if (!isOn) continue;
+        if (kept != it) *kept = std::move(watch);
+        ++kept;
     }
+    watches.erase(kept, watches.end());
 }
 
 const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <vector>
 
 #include "engine/physics/detail/BoundsGrid.h"
@@ -20,7 +19,7 @@ public:
         : colliders(colliders), notices(notices) {}
 
     /// Follows the trigger until a step finds it switched off.
-    void Watch(Collider& trigger) { watches[trigger.serial].trigger = trigger; }
+    void Watch(Collider& trigger);
     /// Reports, inside the call, the exits of a collider that is being destroyed.
     void Forget(Collider& collider);
     void Update();
@@ -32,22 +31,23 @@ private:
         std::uint32_t index;
     };
 
+    /// What a step reads of every trigger comes first.
     struct TriggerWatch {
         Ref<Collider> trigger;
-        /// Sorted serial numbers. Of two triggers, the older lists the younger.
-        std::vector<std::uint32_t> inside;
-
+        std::uint32_t serial = 0;
+        /// The trigger's place among the colliders of its own layer, as it was sorted.
+        std::uint32_t ownIndex = 0;
         /// The update that last sorted the colliders around the trigger by where they lay; 0 before the
         /// first. The sorting holds while no layer involved has settled anew since.
         std::uint64_t sortedAt = 0;
-        /// The trigger's place among the colliders of its own layer, as it was sorted.
-        std::uint32_t ownIndex = 0;
-        /// Sorted serial numbers of the colliders that cannot have left.
-        std::vector<std::uint32_t> surelyInside;
         /// Those that may have crossed the edge, by layer and in their order.
         std::vector<LayerPlace> nearEdge;
         /// Sorted serial numbers of those near the edge that were inside after the last update.
         std::vector<std::uint32_t> edgeInside;
+        /// Sorted serial numbers of the colliders that cannot have left.
+        std::vector<std::uint32_t> surelyInside;
+        /// Sorted serial numbers. Of two triggers, the older lists the younger.
+        std::vector<std::uint32_t> inside;
     };
 
     /// The little that settles nearly every pair, packed for the innermost loop.
@@ -131,7 +131,8 @@ private:
 
     const ColliderSet& colliders;
     NoticeQueue& notices;
-    std::map<std::uint32_t, TriggerWatch> watches;
+    /// By serial number, the order in which the triggers report.
+    std::vector<TriggerWatch> watches;
     /// Counts the calls of `Update`.
     std::uint64_t updates = 0;
     std::array<LayerProbes, Layers::Count> probes;
