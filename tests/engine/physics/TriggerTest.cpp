@@ -269,4 +269,71 @@ TEST_F(Triggers, FollowACrowdThatSwaysAcrossTheirEdges) {
     }
 }
 
+TEST_F(Triggers, KeepToTheirRulesWhileTheyTestOnlyNearTheirEdge) {
+    // Nothing strays far between the changes, so each radar tests only what lies near its edge; whatever
+    // else changes must still reach it.
+    const Ref<GameObject> ann = Spawn("Ann", "Human", {-1.5f, 0, 0}, R"("CapsuleCollider": {})");
+    // A ball that can thin to a rod as long: only its inner radius changes.
+    const Ref<GameObject> fay = Spawn("Fay", "Human", {0, 0, -3.5f}, R"("CapsuleCollider": {})");
+    fay->SetLocalScale({4, 2, 4});
+    const Ref<GameObject> bob = SpawnHuman("Bob", {3.9f, 0, 0});
+    const Ref<GameObject> cat = SpawnHuman("Cat", {0, 6, 0});
+    const Ref<GameObject> dan = Spawn("Dan", "Human", {20, 0, 0}, R"("CapsuleCollider": {})");
+    const Ref<GameObject> post = Spawn("Post", "ZombieRadar", {20, 0, 0},
+                                       R"("SphereCollider": {"isTrigger": true, "radius": 3},
+                                          "NoticeRecorder": {})");
+    const Ref<GameObject> eve = SpawnHuman("Eve", {23.9f, 0, 0});
+    const Ref<GameObject> far = SpawnHuman("Far", {-40, 0, 0});
+    EXPECT_THAT(Heard(), ElementsAre("enter Ann", "enter Fay"));
+    EXPECT_THAT(Notices(*post), ElementsAre("enter Dan"));
+
+    // Its own unit lies deep inside, but is never listed.
+    bob->SetPosition({3.45f, 0, 0});
+    EXPECT_THAT(Heard(), ElementsAre("enter Bob"));
+    // Grown tall, Cat reaches down into it from far above.
+    cat->SetLocalScale({1, 4, 1});
+    EXPECT_THAT(Heard(), ElementsAre("enter Cat"));
+    fay->SetLocalScale({0.2f, 2, 0.2f});
+    EXPECT_THAT(Heard(), ElementsAre("exit Fay"));
+    // Ann joins the body of the radar's unit.
+    ann->SetParent(unit);
+    EXPECT_THAT(Heard(), ElementsAre("exit Ann"));
+
+    // An older trigger lists a younger one; the younger lists it no more.
+    dan->GetComponent<Collider>()->SetIsTrigger(true);
+    app.StepPhysics();
+    EXPECT_THAT(Notices(*post), ElementsAre("enter Dan", "exit Dan"));
+    eve->SetPosition({23.45f, 0, 0});
+    app.StepPhysics();
+    EXPECT_THAT(Notices(*post), ElementsAre("enter Eve"));
+    // Eve leaves as the radar looks at all of them again, and comes back while it tests only its edge.
+    eve->SetPosition({23.9f, 0, 0});
+    far->SetPosition({-30, 0, 0});
+    app.StepPhysics();
+    eve->SetPosition({23.45f, 0, 0});
+    app.StepPhysics();
+    EXPECT_THAT(Notices(*post), ElementsAre("exit Eve", "enter Eve"));
+}
+
+TEST_F(Triggers, FollowOneThatWalksThroughAStillCrowd) {
+    // A step at a time, so that only the radar strays from where it was when it last looked at everyone.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> across(-3, 3);
+    std::vector<Ref<GameObject>> crowd = {unit};
+    for (int i = 0; i < 60; ++i) {
+        crowd.push_back(Spawn(fmt::format("H{}", i), "Human", {across(random) * 3, 0, across(random)},
+                              R"("Rigidbody": {"isKinematic": true}, "CapsuleCollider": {})"));
+    }
+    const Ref<GameObject> walker =
+        Spawn("Walker", "ZombieRadar", {-12, 0, 0},
+              R"("SphereCollider": {"isTrigger": true, "radius": 2}, "NoticeRecorder": {})");
+    std::map<std::string, std::set<std::string>> inside;
+    for (int step = 0; step < 120; ++step) {
+        walker->SetPosition(walker->Position() + Vec3(0.2f, 0, 0));
+        app.StepPhysics();
+        ExpectInsideWhatTheyOverlap({walker}, crowd, inside);
+        if (HasFailure()) break;
+    }
+}
+
 }  // namespace

@@ -113,8 +113,8 @@ private:
     const LayerProbes& ProbeWithGrid(int layer);
     /// The same, with the columns filled.
     const LayerProbes& ProbeWithColumns(int layer);
-    /// Puts into `found` what lies in the trigger. Returns false, leaving `found` as it was, if that is the
-    /// same as after the last update.
+    /// Puts into `found` what lies in the trigger. Returns false if that is the same as after the last
+    /// update, and then leaves in `found` only part of it.
     bool FindInside(TriggerWatch& watch);
     /// Tests every collider near the trigger. Returns the trigger's place in its layer.
     std::uint32_t FindAnew(const Collider& trigger);
