@@ -16,8 +16,8 @@ constexpr float MostPosesPerSweep = 16;
 
 /// A layer stays settled while each collider stays this near its anchor.
 constexpr float Wander = 0.5f;
-/// Keeps a sure verdict clear of the rounding of the exact tests, which stays below it for reaches up to tens
-/// of kilometres.
+/// Keeps a sure verdict clear of the rounding of the exact tests, which stays below it within ten kilometres
+/// of the origin.
 constexpr float Margin = 0.01f;
 
 /// A block of colliders in the look at a whole layer: vectors of the compiler's own (GCC's and Clang's).
