@@ -13,6 +13,17 @@ using testing::IsEmpty;
 
 namespace {
 
+/// Counts the changes of its object that reach it.
+class ChangeCounter final : public Component {
+public:
+    static void Describe(TypeBuilder<ChangeCounter>& /*type*/) {}
+
+    int heard = 0;
+
+private:
+    void OnObjectChanged(ObjectChange /*change*/) override { ++heard; }
+};
+
 class LifeCycle : public testing::Test {
 protected:
     LifeCycle() {
@@ -75,6 +86,39 @@ TEST_F(LifeCycle, AnObjectMayDestroyItsHierarchyInAnyHook) {
             EXPECT_EQ(std::ranges::count(Probe::calls, call), 1);
     }
     EXPECT_THAT(app.Errors(), IsEmpty());
+}
+
+TEST_F(LifeCycle, EveryComponentThatWatchesItsObjectHearsEachChangeWhileOthersComeAndGo) {
+    app.Register<ChangeCounter>();
+    const Ref<GameObject> object = app.Spawn(R"({"name": "A"})");
+    const Ref<Probe> first = object->AddComponent<Probe>();
+    const Ref<ChangeCounter> early = object->AddComponent<ChangeCounter>();
+    const Ref<Probe> middle = object->AddComponent<Probe>();
+    const Ref<ChangeCounter> late = object->AddComponent<ChangeCounter>();
+    const Ref<Probe> last = object->AddComponent<Probe>();
+    Ref<ChangeCounter> latest;
+    const auto heard = [](const Ref<ChangeCounter>& counter) { return counter ? counter->heard : -1; };
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"the first goes", [&] { first->Destroy(); }},
+        {"the early watcher goes", [&] { early->Destroy(); }},
+        {"the one between goes", [&] { middle->Destroy(); }},
+        {"the last goes", [&] { last->Destroy(); }},
+        {"a watcher comes", [&] { latest = object->AddComponent<ChangeCounter>(); }},
+        {"the late watcher goes", [&] { late->Destroy(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        app.Step();
+        const std::array before = {heard(early), heard(late), heard(latest)};
+        object->SetPosition(object->Position() + Vec3(1, 0, 0));
+        for (int i = 0; i < 3; ++i) {
+            const Ref<ChangeCounter>& counter = std::array{early, late, latest}[i];
+            EXPECT_EQ(heard(counter), counter ? before[i] + 1 : -1) << i;
+        }
+    }
 }
 
 TEST_F(LifeCycle, AReferenceEmptiesAtTheEndOfTheFrameAndStaysEmptyWhenItsSlotIsReused) {
