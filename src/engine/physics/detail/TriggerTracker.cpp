@@ -129,7 +129,7 @@ const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {
         collider.wasProbed = true;
 
         if (!isSettled) continue;
-        const Anchor& anchor = result.anchors[i];
+        const Bounds& anchor = result.anchors[i];
         isSettled = anchor.serial == bounds.serial && anchor.bodyId == bounds.bodyId &&
                     anchor.lastListingSerial == bounds.lastListingSerial &&
                     anchor.innerRadius == bounds.innerRadius && anchor.outerRadius == now.OuterRadius() &&
@@ -301,7 +301,7 @@ bool TriggerTracker::FindNearEdge(TriggerWatch& watch) {
 }
 
 void TriggerTracker::SortByEdge(TriggerWatch& watch, std::uint32_t ownIndex) {
-    const Anchor& self = probes[watch.trigger->joinedLayer].anchors[ownIndex];
+    const Bounds& self = probes[watch.trigger->joinedLayer].anchors[ownIndex];
     watch.sortedAt = updates;
     watch.ownIndex = ownIndex;
     watch.surelyInside.clear();
@@ -314,7 +314,7 @@ void TriggerTracker::SortByEdge(TriggerWatch& watch, std::uint32_t ownIndex) {
         // Since the anchors each of the two has strayed at most `Wander`, and so has every pose of its way
         // through a step: a step's start was probed too.
         const auto sort = [&](std::uint32_t number) {
-            const Anchor& other = others.anchors[number];
+            const Bounds& other = others.anchors[number];
             if (other.bodyId == self.bodyId || other.lastListingSerial < self.serial) return;
             const float squaredDistance = SquaredLength(other.center - self.center);
             const float inner = self.innerRadius + other.innerRadius;

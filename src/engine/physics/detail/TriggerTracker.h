@@ -62,17 +62,6 @@ private:
         std::uint32_t lastListingSerial;
     };
 
-    /// A collider as its layer last settled: where it was, and what decides which triggers it may be in.
-    struct Anchor {
-        Vec3 center;
-        /// Of its shape, with no way through a step.
-        float outerRadius;
-        float innerRadius;
-        std::uint32_t serial;
-        std::uint32_t bodyId;
-        std::uint32_t lastListingSerial;
-    };
-
     /// A collider's way through this step.
     struct Sweep {
         bool Meets(const Sweep& other) const;
@@ -99,9 +88,9 @@ private:
         /// Numbers the bounds in their order.
         BoundsGrid grid;
         BoundsColumns columns;
-        /// In the order of the bounds. A layer settles anew when a collider comes or goes, changes its size,
-        /// body or kind, or strays far from its anchor.
-        std::vector<Anchor> anchors;
+        /// The bounds as the layer last settled, each outer radius that of the shape alone. A layer settles
+        /// anew when a collider comes or goes, changes its size, body or kind, or strays far from its anchor.
+        std::vector<Bounds> anchors;
         /// The update at which the layer last settled.
         std::uint64_t anchoredAt = 0;
     };
