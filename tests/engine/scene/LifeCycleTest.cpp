@@ -112,11 +112,12 @@ TEST_F(LifeCycle, EveryComponentThatWatchesItsObjectHearsEachChangeWhileOthersCo
         SCOPED_TRACE(change);
         make();
         app.Step();
-        const std::array before = {heard(early), heard(late), heard(latest)};
+        const std::array counters = {early, late, latest};
+        std::array<int, 3> before{};
+        std::ranges::transform(counters, before.begin(), heard);
         object->SetPosition(object->Position() + Vec3(1, 0, 0));
-        for (int i = 0; i < 3; ++i) {
-            const Ref<ChangeCounter>& counter = std::array{early, late, latest}[i];
-            EXPECT_EQ(heard(counter), counter ? before[i] + 1 : -1) << i;
+        for (std::size_t i = 0; i < counters.size(); ++i) {
+            EXPECT_EQ(heard(counters[i]), counters[i] ? before[i] + 1 : -1) << i;
         }
     }
 }
