@@ -119,7 +119,8 @@ const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {
         const float travel = glm::distance(collider.lastSeen.center, now.center);
         const bool isSwept = collider.sweepStep == Time::StepCount() && travel <= LongestSweep;
         const Object::Handle owner = collider.body ? collider.body->GetHandle() : collider.GetHandle();
-        result.bounds.push_back({now.center, now.OuterRadius() + (isSwept ? travel : 0), now.InnerRadius(),
+        const float shapeOuterRadius = now.OuterRadius();
+        result.bounds.push_back({now.center, shapeOuterRadius + (isSwept ? travel : 0), now.InnerRadius(),
                                  collider.serial, owner.index,
                                  collider.isTrigger ? collider.serial : UINT32_MAX});
         const Bounds& bounds = result.bounds.back();
@@ -132,7 +133,7 @@ const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {
         const Bounds& anchor = result.anchors[i];
         isSettled = anchor.serial == bounds.serial && anchor.bodyId == bounds.bodyId &&
                     anchor.lastListingSerial == bounds.lastListingSerial &&
-                    anchor.innerRadius == bounds.innerRadius && anchor.outerRadius == now.OuterRadius() &&
+                    anchor.innerRadius == bounds.innerRadius && anchor.outerRadius == shapeOuterRadius &&
                     SquaredLength(now.center - anchor.center) <= Wander * Wander;
     }
     if (!isSettled) {
