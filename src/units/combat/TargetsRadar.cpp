@@ -94,8 +94,8 @@ void TargetsRadar::TryAddTarget(Ref<GameObject> object) {
 void TargetsRadar::TryRemoveTarget(Ref<GameObject> object) {
     if (!HasTarget(object)) return;
     std::erase(targetsInRadius, object);
-    if (const TargetPlaces::Key key = TargetPlaces::KeyOf(object); ranks.erase(key) > 0) {
-        TargetPlaces::Shared().Unlisted(key);
-    }
+    const TargetPlaces::Key key = TargetPlaces::KeyOf(object);
+    ranks.erase(key);
+    TargetPlaces::Shared().Unlisted(key);
     OnTargetExit.Invoke(object);
 }
