@@ -26,6 +26,8 @@ struct Pose {
                 Unscale(world.scale)};
     }
 
+    bool operator==(const Pose&) const = default;
+
 private:
     Vec3 Unscale(Vec3 v) const {
         return {scale.x != 0 ? v.x / scale.x : 0, scale.y != 0 ? v.y / scale.y : 0,

@@ -75,6 +75,8 @@ Ref<GameObject> GameObject::FindDescendant(std::string_view wanted) const {
 }
 
 void GameObject::SetLocalPose(const Pose& pose) {
+    // Units turn to a target they already face every frame; that must not wake the branch below them.
+    if (pose == local) return;
     if (pose.position != local.position && !parent) ++placeChanges;
     local = pose;
     InvalidateWorldPose();

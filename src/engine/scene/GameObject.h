@@ -76,6 +76,7 @@ public:
     Vec3 LocalPosition() const { return local.position; }
     Quat LocalRotation() const { return local.rotation; }
     Vec3 LocalScale() const { return local.scale; }
+    /// Setting the pose it has already tells nobody.
     void SetLocalPose(const Pose& pose);
     void SetLocalPosition(Vec3 position) { SetLocalPose({position, local.rotation, local.scale}); }
     void SetLocalRotation(Quat rotation) { SetLocalPose({local.position, rotation, local.scale}); }

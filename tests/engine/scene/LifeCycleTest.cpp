@@ -122,6 +122,32 @@ TEST_F(LifeCycle, EveryComponentThatWatchesItsObjectHearsEachChangeWhileOthersCo
     }
 }
 
+TEST_F(LifeCycle, AWatcherHearsOnlyPosesThatChangeAndTheBranchBelowFollowsThem) {
+    app.Register<ChangeCounter>();
+    const Ref<GameObject> parent = app.Spawn(R"({"name": "A", "position": [1, 2, 3],
+        "children": [{"name": "B", "position": [0, 1, 0], "components": {"ChangeCounter": {}}}]})");
+    const Ref<GameObject> child = parent->FindDescendant("B");
+    const Ref<ChangeCounter> counter = child->GetComponent<ChangeCounter>();
+    EXPECT_EQ(child->Position(), Vec3(1, 3, 3));
+
+    const Pose start = parent->LocalPose();
+    const std::pair<const char*, Pose> poses[] = {
+        {"the same", start},
+        {"moved", {Vec3(5, 2, 3), start.rotation, start.scale}},
+        {"moved again to where it is", {Vec3(5, 2, 3), start.rotation, start.scale}},
+        {"turned", {Vec3(5, 2, 3), glm::angleAxis(glm::radians(90.f), Vec3(0, 0, 1)), start.scale}},
+        {"scaled", {Vec3(5, 2, 3), glm::angleAxis(glm::radians(90.f), Vec3(0, 0, 1)), Vec3(2)}},
+    };
+    const int heardAfter[] = {0, 1, 1, 2, 3};
+    for (std::size_t i = 0; i < std::size(poses); ++i) {
+        SCOPED_TRACE(poses[i].first);
+        parent->SetLocalPose(poses[i].second);
+        EXPECT_EQ(counter->heard, heardAfter[i]);
+        const Vec3 expected = poses[i].second.TransformPoint(Vec3(0, 1, 0));
+        EXPECT_LT(glm::distance(child->Position(), expected), 1e-5f);
+    }
+}
+
 TEST_F(LifeCycle, AReferenceEmptiesAtTheEndOfTheFrameAndStaysEmptyWhenItsSlotIsReused) {
     const Ref<Probe> probe = app.SpawnWith<Probe>();
     probe->Destroy();
