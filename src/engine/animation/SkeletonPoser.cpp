@@ -31,6 +31,15 @@ void SkeletonPoser::FadeTo(const AnimationClip& next, float seconds) {
 void SkeletonPoser::Apply(float clipTime, float elapsed) {
     fadeTime += elapsed;
     const float weight = fadeTime < fadeLength ? glm::smoothstep(0.0f, fadeLength, fadeTime) : 1;
+    // A crowd's bones lie all over memory: ask for all of them before posing the first, so that their
+    // fetches overlap instead of each waiting for the one before.
+    for (const Bone& bone : bones) {
+        if (const GameObject* object = bone.object.Get()) {
+            const Pose* pose = &object->LocalPose();
+            __builtin_prefetch(pose);
+            __builtin_prefetch(pose + 1);
+        }
+    }
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const Bone& bone = bones[i];
         GameObject* object = bone.object.Get();
