@@ -34,11 +34,7 @@ void SkeletonPoser::Apply(float clipTime, float elapsed) {
     // A crowd's bones lie all over memory: ask for all of them before posing the first, so that their
     // fetches overlap instead of each waiting for the one before.
     for (const Bone& bone : bones) {
-        if (const GameObject* object = bone.object.Get()) {
-            const Pose* pose = &object->LocalPose();
-            __builtin_prefetch(pose);
-            __builtin_prefetch(pose + 1);
-        }
+        if (const GameObject* object = bone.object.Get()) object->PrefetchPoses();
     }
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const Bone& bone = bones[i];

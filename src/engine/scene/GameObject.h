@@ -76,6 +76,13 @@ public:
     Vec3 LocalPosition() const { return local.position; }
     Quat LocalRotation() const { return local.rotation; }
     Vec3 LocalScale() const { return local.scale; }
+    /// Asks for the memory of the poses ahead of their use, so that a loop over objects that lie all over
+    /// memory fetches the next few while it works on one.
+    void PrefetchPoses() const {
+        __builtin_prefetch(&local);
+        __builtin_prefetch(&worldIsCurrent);
+        __builtin_prefetch(&parent);
+    }
     /// Setting the pose it has already tells nobody.
     void SetLocalPose(const Pose& pose);
     void SetLocalPosition(Vec3 position) { SetLocalPose({position, local.rotation, local.scale}); }

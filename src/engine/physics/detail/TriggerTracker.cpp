@@ -20,6 +20,10 @@ constexpr float Wander = 0.5f;
 /// of the origin.
 constexpr float Margin = 0.01f;
 
+/// How many colliders ahead a probe asks for memory, and how much it asks for: about a collider's size.
+constexpr std::size_t ProbeAhead = 4;
+constexpr std::size_t ColliderBytes = 256;
+
 /// A block of colliders in the look at a whole layer: vectors of the compiler's own (GCC's and Clang's).
 using Floats = float __attribute__((vector_size(16)));
 using Ints = std::int32_t __attribute__((vector_size(16)));
@@ -114,6 +118,17 @@ const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {
     const std::vector<Ref<Collider>>& listed = colliders.On(layer);
     bool isSettled = result.anchors.size() == listed.size();
     for (std::size_t i = 0; i < listed.size(); ++i) {
+        // The colliders and their objects lie all over memory: ask for those a few places on, first the
+        // colliders, then, once a collider has come, its object.
+        if (i + 2 * ProbeAhead < listed.size()) {
+            if (const Collider* later = listed[i + 2 * ProbeAhead].Get()) {
+                for (std::size_t offset = 0; offset < ColliderBytes; offset += 64)
+                    __builtin_prefetch(reinterpret_cast<const char*>(later) + offset);
+            }
+        }
+        if (i + ProbeAhead < listed.size()) {
+            if (const Collider* later = listed[i + ProbeAhead].Get()) later->Owner().PrefetchPoses();
+        }
         Collider& collider = *listed[i];
         const Shape now = collider.WorldShape();
         const float travel = glm::distance(collider.lastSeen.center, now.center);
