@@ -26,6 +26,7 @@ void Collider::SetIsTrigger(bool on) {
 }
 
 void Collider::Reshape() {
+    needsProbe = true;
     if (joined) Physics::Get().colliders->Moved(*this);
     if (!isTrigger) Rejoin();
 }
@@ -42,8 +43,9 @@ void Collider::OnEnable() {
 void Collider::OnObjectChanged(ObjectChange change) {
     if (change != ObjectChange::Pose) {
         Rejoin();
-    } else if (joined) {
-        Physics::Get().colliders->Moved(*this);
+    } else {
+        needsProbe = true;
+        if (joined) Physics::Get().colliders->Moved(*this);
     }
 }
 
@@ -61,6 +63,7 @@ void Collider::Join() {
     joined = true;
     joinedLayer = Owner().Layer();
     sweepStep = 0;
+    needsProbe = true;
     body = GetComponentInParent<Rigidbody>();
     physics.colliders->Add(*this);
     if (isTrigger) {

@@ -109,6 +109,15 @@ TEST_F(Triggers, ReportOneExitHoweverTheOtherGoes) {
     }
 }
 
+TEST_F(Triggers, MeetTheirOwnObjectOnceTheBodyTheyShareIsGoneThoughNothingMoves) {
+    app.StepPhysics(3);
+    EXPECT_THAT(Heard(), IsEmpty());
+    unit->GetComponent<Rigidbody>()->Destroy();
+    app.Step();
+    app.StepPhysics();
+    EXPECT_THAT(Notices(*radar), ElementsAre("enter Unit"));
+}
+
 TEST_F(Triggers, LoseNoExitWhenAReceiverDestroysAColliderThatWaitsItsTurn) {
     const Ref<GameObject> ann = SpawnHuman("Ann", {1, 0, 0});
     const Ref<GameObject> bob = SpawnHuman("Bob", {2, 0, 0});

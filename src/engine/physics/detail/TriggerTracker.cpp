@@ -108,10 +108,17 @@ void TriggerTracker::Update() {
     watches.erase(kept, watches.end());
 }
 
+bool TriggerTracker::IsStill(const Collider& collider, const std::vector<Bounds>& lastBounds,
+                             std::size_t index) {
+    return !collider.needsProbe && collider.sweepStep == Time::StepCount() && index < lastBounds.size() &&
+           lastBounds[index].serial == collider.serial;
+}
+
 const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {
     LayerProbes& result = probes[layer];
     if (probed.Contains(layer)) return result;
     probed.bits |= LayerMask::Of(layer).bits;
+    std::swap(result.bounds, result.lastBounds);
     result.bounds.clear();
     result.sweeps.clear();
 
@@ -119,7 +126,7 @@ const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {
     bool isSettled = result.anchors.size() == listed.size();
     for (std::size_t i = 0; i < listed.size(); ++i) {
         // The colliders and their objects lie all over memory: ask for those a few places on, first the
-        // colliders, then, once a collider has come, its object.
+        // colliders, then, once a collider has come, the object of one that is to be measured.
         if (i + 2 * ProbeAhead < listed.size()) {
             if (const Collider* later = listed[i + 2 * ProbeAhead].Get()) {
                 for (std::size_t offset = 0; offset < ColliderBytes; offset += 64)
@@ -127,29 +134,40 @@ const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {
             }
         }
         if (i + ProbeAhead < listed.size()) {
-            if (const Collider* later = listed[i + ProbeAhead].Get()) later->Owner().PrefetchPoses();
+            const Collider* later = listed[i + ProbeAhead].Get();
+            if (later && later->needsProbe) later->Owner().PrefetchPoses();
         }
         Collider& collider = *listed[i];
-        const Shape now = collider.WorldShape();
-        const float travel = glm::distance(collider.lastSeen.center, now.center);
-        const bool isSwept = collider.sweepStep == Time::StepCount() && travel <= LongestSweep;
-        const Object::Handle owner = collider.body ? collider.body->GetHandle() : collider.GetHandle();
-        const float shapeOuterRadius = now.OuterRadius();
-        result.bounds.push_back({now.center, shapeOuterRadius + (isSwept ? travel : 0), now.InnerRadius(),
-                                 collider.serial, owner.index,
-                                 collider.isTrigger ? collider.serial : UINT32_MAX});
-        const Bounds& bounds = result.bounds.back();
-        result.sweeps.push_back({isSwept ? collider.lastSeen : now, now});
-        collider.lastSeen = now;
+        float shapeOuterRadius = 0;
+        if (IsStill(collider, result.lastBounds, i)) {
+            // Where it was the step before, and at rest then too: the same bounds, swept nowhere.
+            result.bounds.push_back(result.lastBounds[i]);
+            result.sweeps.push_back({collider.lastSeen, collider.lastSeen});
+            shapeOuterRadius = result.bounds.back().outerRadius;
+        } else {
+            const Shape now = collider.WorldShape();
+            const float travel = glm::distance(collider.lastSeen.center, now.center);
+            const bool isSwept = collider.sweepStep == Time::StepCount() && travel <= LongestSweep;
+            const Object::Handle owner = collider.body ? collider.body->GetHandle() : collider.GetHandle();
+            shapeOuterRadius = now.OuterRadius();
+            result.bounds.push_back({now.center, shapeOuterRadius + (isSwept ? travel : 0), now.InnerRadius(),
+                                     collider.serial, owner.index,
+                                     collider.isTrigger ? collider.serial : UINT32_MAX});
+            result.sweeps.push_back({isSwept ? collider.lastSeen : now, now});
+            collider.lastSeen = now;
+            collider.wasProbed = true;
+            // Bounds stretched over a way must be measured again, even if the collider stops.
+            collider.needsProbe = isSwept && travel > 0;
+        }
         collider.sweepStep = Time::StepCount() + 1;
-        collider.wasProbed = true;
+        const Bounds& bounds = result.bounds.back();
 
         if (!isSettled) continue;
         const Bounds& anchor = result.anchors[i];
         isSettled = anchor.serial == bounds.serial && anchor.bodyId == bounds.bodyId &&
                     anchor.lastListingSerial == bounds.lastListingSerial &&
                     anchor.innerRadius == bounds.innerRadius && anchor.outerRadius == shapeOuterRadius &&
-                    SquaredLength(now.center - anchor.center) <= Wander * Wander;
+                    SquaredLength(bounds.center - anchor.center) <= Wander * Wander;
     }
     if (!isSettled) {
         result.anchors.clear();

@@ -84,6 +84,8 @@ private:
 
     struct LayerProbes {
         std::vector<Bounds> bounds;
+        /// The bounds of the probe before, kept for the colliders that have not moved since.
+        std::vector<Bounds> lastBounds;
         std::vector<Sweep> sweeps;
         /// Numbers the bounds in their order.
         BoundsGrid grid;
@@ -95,6 +97,9 @@ private:
         std::uint64_t anchoredAt = 0;
     };
 
+    /// Whether the collider has neither moved nor changed since the step before, when it was measured as the
+    /// `index`th of `lastBounds`, at rest.
+    static bool IsStill(const Collider& collider, const std::vector<Bounds>& lastBounds, std::size_t index);
     /// The layer's colliders as this step left them, measured at the first call, and settled anew if they
     /// have strayed.
     const LayerProbes& Probe(int layer);
