@@ -121,6 +121,7 @@ const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {
     std::swap(result.bounds, result.lastBounds);
     result.bounds.clear();
     result.sweeps.clear();
+    result.asBefore.clear();
 
     const std::vector<Ref<Collider>>& listed = colliders.On(layer);
     bool isSettled = result.anchors.size() == listed.size();
@@ -143,6 +144,7 @@ const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {
             // Where it was the step before, and at rest then too: the same bounds, swept nowhere.
             result.bounds.push_back(result.lastBounds[i]);
             result.sweeps.push_back({collider.lastSeen, collider.lastSeen});
+            result.asBefore.push_back(true);
             shapeOuterRadius = result.bounds.back().outerRadius;
         } else {
             const Shape now = collider.WorldShape();
@@ -154,6 +156,7 @@ const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {
                                      collider.serial, owner.index,
                                      collider.isTrigger ? collider.serial : UINT32_MAX});
             result.sweeps.push_back({isSwept ? collider.lastSeen : now, now});
+            result.asBefore.push_back(false);
             collider.lastSeen = now;
             collider.wasProbed = true;
             // Bounds stretched over a way must be measured again, even if the collider stops.
@@ -318,6 +321,13 @@ std::uint32_t TriggerTracker::FindAnew(const Collider& trigger) {
 
 bool TriggerTracker::FindNearEdge(TriggerWatch& watch) {
     const LayerProbes& own = probes[watch.trigger->joinedLayer];
+    // Between two colliders that both stood still since the step before, a test comes out as it did then: the
+    // bounds are the same, and so are the ways, which went nowhere then either (one that travelled is
+    // measured anew, and a turn in place is tested where it ends).
+    const auto isAsBefore = [&](const LayerPlace& place) {
+        return probes[place.layer].asBefore[place.index];
+    };
+    if (own.asBefore[watch.ownIndex] && std::ranges::all_of(watch.nearEdge, isAsBefore)) return false;
     const Bounds& self = own.bounds[watch.ownIndex];
     const Sweep& sweep = own.sweeps[watch.ownIndex];
     for (const LayerPlace& place : watch.nearEdge) {

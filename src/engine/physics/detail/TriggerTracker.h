@@ -86,6 +86,8 @@ private:
         std::vector<Bounds> bounds;
         /// The bounds of the probe before, kept for the colliders that have not moved since.
         std::vector<Bounds> lastBounds;
+        /// Whether each collider stood still since the step before, with the bounds it had then.
+        std::vector<bool> asBefore;
         std::vector<Sweep> sweeps;
         /// Numbers the bounds in their order.
         BoundsGrid grid;
