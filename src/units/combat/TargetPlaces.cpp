@@ -37,7 +37,7 @@ void TargetPlaces::Unlisted(Key key) {
     ++listChanges;
 }
 
-GameObject* TargetPlaces::Nearest(Vec3 position, const Ranks& ranks, float& hint) {
+GameObject* TargetPlaces::Nearest(Vec3 position, const TargetRanks& ranks, float& hint) {
     if (!isFilled || filledAtListChanges != listChanges ||
         filledAtPlaceChanges != GameObject::PlaceChanges()) {
         Refill();
@@ -46,14 +46,14 @@ GameObject* TargetPlaces::Nearest(Vec3 position, const Ranks& ranks, float& hint
     float least = std::numeric_limits<float>::max();
     std::uint64_t leastRank = 0;
     const auto consider = [&](Key key) {
-        const auto rank = ranks.find(key);
-        if (rank == ranks.end()) return;
+        const std::uint64_t* rank = ranks.Find(key);
+        if (!rank) return;
         GameObject* target = Resolve(key);
         if (!target) return;
         const float squared = SquaredLength(target->Position() - position);
-        if (squared < least || (nearest && squared == least && rank->second < leastRank)) {
+        if (squared < least || (nearest && squared == least && *rank < leastRank)) {
             least = squared;
-            leastRank = rank->second;
+            leastRank = *rank;
             nearest = target;
         }
     };

@@ -6,6 +6,7 @@
 
 #include "engine/physics/detail/BoundsGrid.h"
 #include "engine/scene/GameObject.h"
+#include "units/combat/TargetRanks.h"
 
 /// Where the objects that the radars list stand, sorted into cells across the ground, so that a radar with
 /// a long list looks only at its targets near it. The cells are filled again once a root object has moved
@@ -13,9 +14,7 @@
 class TargetPlaces {
 public:
     /// Names an object, alive or gone, for good.
-    using Key = std::uint64_t;
-    /// A radar's targets, each with its place in the radar's list: a later one has a greater rank.
-    using Ranks = std::unordered_map<Key, std::uint64_t>;
+    using Key = TargetRanks::Key;
 
     static TargetPlaces& Shared();
     static Key KeyOf(const engine::Ref<engine::GameObject>& object);
@@ -27,7 +26,7 @@ public:
     /// The target in `ranks` nearest to `position`, the lowest ranked of equally near ones, as a plain look
     /// at every target in the order of the ranks would find it; empty when there is none. `hint` is a guess
     /// of its squared distance and leaves with the one found.
-    engine::GameObject* Nearest(engine::Vec3 position, const Ranks& ranks, float& hint);
+    engine::GameObject* Nearest(engine::Vec3 position, const TargetRanks& ranks, float& hint);
 
 private:
     void Refill();

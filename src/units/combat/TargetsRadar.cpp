@@ -31,8 +31,8 @@ void TargetsRadar::OnCreate() {
 }
 
 void TargetsRadar::OnDestroy() {
-    for (const auto& [key, rank] : ranks) TargetPlaces::Shared().Unlisted(key);
-    ranks.clear();
+    for (const TargetRanks::Entry& entry : ranks.Entries()) TargetPlaces::Shared().Unlisted(entry.key);
+    ranks.Clear();
 }
 
 float TargetsRadar::Radius() const {
@@ -49,7 +49,7 @@ bool TargetsRadar::HasAnyTarget() const {
 
 bool TargetsRadar::HasTarget(Ref<GameObject> object) const {
     // The ranks hold the listed objects by their handles, which no later object shares.
-    return object && ranks.contains(TargetPlaces::KeyOf(object));
+    return object && ranks.Contains(TargetPlaces::KeyOf(object));
 }
 
 Ref<GameObject> TargetsRadar::GetNearestTarget() const {
@@ -86,7 +86,7 @@ void TargetsRadar::TryAddTarget(Ref<GameObject> object) {
     if (!object || HasTarget(object)) return;
     targetsInRadius.push_back(object);
     const TargetPlaces::Key key = TargetPlaces::KeyOf(object);
-    ranks.emplace(key, nextRank++);
+    ranks.Add(key, nextRank++);
     TargetPlaces::Shared().Listed(key);
     OnTargetEnter.Invoke(object);
 }
@@ -95,7 +95,7 @@ void TargetsRadar::TryRemoveTarget(Ref<GameObject> object) {
     if (!HasTarget(object)) return;
     std::erase(targetsInRadius, object);
     const TargetPlaces::Key key = TargetPlaces::KeyOf(object);
-    ranks.erase(key);
+    ranks.Remove(key);
     TargetPlaces::Shared().Unlisted(key);
     OnTargetExit.Invoke(object);
 }

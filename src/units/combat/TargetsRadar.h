@@ -43,7 +43,7 @@ protected:
 private:
     std::vector<engine::Ref<engine::GameObject>> targetsInRadius;
     /// The same targets, for a look through the shared places.
-    TargetPlaces::Ranks ranks;
+    TargetRanks ranks;
     std::uint64_t nextRank = 0;
     /// Where the last nearest one was; it speeds the next look.
     mutable float nearestHint = 4;

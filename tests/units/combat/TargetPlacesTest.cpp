@@ -15,13 +15,13 @@ struct Listing {
     void Add(TargetPlaces& places, const Ref<GameObject>& object) {
         if (std::ranges::find(list, object) != list.end()) return;
         list.push_back(object);
-        ranks.emplace(TargetPlaces::KeyOf(object), next++);
+        ranks.Add(TargetPlaces::KeyOf(object), next++);
         places.Listed(TargetPlaces::KeyOf(object));
     }
     void Remove(TargetPlaces& places, const Ref<GameObject>& object) {
         if (std::ranges::find(list, object) == list.end()) return;
         std::erase(list, object);
-        ranks.erase(TargetPlaces::KeyOf(object));
+        ranks.Remove(TargetPlaces::KeyOf(object));
         places.Unlisted(TargetPlaces::KeyOf(object));
     }
 
@@ -41,7 +41,7 @@ struct Listing {
     }
 
     std::vector<Ref<GameObject>> list;
-    TargetPlaces::Ranks ranks;
+    TargetRanks ranks;
     std::uint64_t next = 0;
 };
 
