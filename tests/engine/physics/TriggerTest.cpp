@@ -153,6 +153,22 @@ TEST_F(Triggers, CatchABodyThatCrossesBetweenTwoStepsButNotOneThatIsPutBeyond) {
     EXPECT_THAT(Notices(*pin), IsEmpty());
 }
 
+TEST_F(Triggers, TellOfAnExitOnceOneThatCrossedInAStepStopsBeyond) {
+    const Ref<GameObject> pin =
+        Spawn("Pin", "Pin", {20, 0, 0},
+              R"("SphereCollider": {"isTrigger": true, "radius": 0.2}, "NoticeRecorder": {})");
+    const Ref<GameObject> bone =
+        Spawn("Bone", "Bones", {20, 0, -0.5f}, R"("SphereCollider": {"radius": 0.1})");
+    app.StepPhysics(3);
+    EXPECT_THAT(Notices(*pin), IsEmpty());
+    // Swept through within one step, it comes to rest far beyond the edge.
+    bone->SetPosition({20, 0, 1.45f});
+    app.StepPhysics();
+    EXPECT_THAT(Notices(*pin), ElementsAre("enter Bone"));
+    app.StepPhysics(2);
+    EXPECT_THAT(Notices(*pin), ElementsAre("exit Bone"));
+}
+
 TEST_F(Triggers, DecideTheEdgeAlikeWhetherTheyLookAtTheirWholeLayerOrOnlyAtNearbyCells) {
     // The radar and these spheres meet at 4 m between centres. The first touches it; the other two lie
     // 4 m away in decimals, and in floats one ulp inside or outside, depending on the order in which the
