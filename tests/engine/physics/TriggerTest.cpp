@@ -118,6 +118,26 @@ TEST_F(Triggers, MeetTheirOwnObjectOnceTheBodyTheyShareIsGoneThoughNothingMoves)
     EXPECT_THAT(Notices(*radar), ElementsAre("enter Unit"));
 }
 
+TEST_F(Triggers, KeepMeetingOneWhoseFormerBodyIsGoneThoughAnotherTakesItsPlace) {
+    // Ann stands still while the body of the carrier that her branch was taken off goes, outside her branch.
+    const Ref<GameObject> carrier = app.Spawn(R"({"name": "Carrier", "layer": "Human", "position": [20, 0, 1],
+        "components": {"Rigidbody": {"isKinematic": true}},
+        "children": [{"name": "Arm", "children": [{"name": "Ann", "layer": "Human",
+                                                    "components": {"CapsuleCollider": {}}}]}]})");
+    carrier->FindDescendant("Arm")->SetParent({});
+    const Ref<GameObject> post =
+        Spawn("Post", "ZombieRadar", {20, 0, 0},
+              R"("SphereCollider": {"isTrigger": true, "radius": 2}, "NoticeRecorder": {})");
+    app.StepPhysics(3);
+    EXPECT_THAT(Notices(*post), ElementsAre("enter Ann"));
+    carrier->GetComponent<Rigidbody>()->Destroy();
+    app.Step();
+    // A new body, quite possibly in the slot that the carrier's had, is not hers.
+    post->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    app.StepPhysics(2);
+    EXPECT_THAT(Notices(*post), IsEmpty());
+}
+
 TEST_F(Triggers, LoseNoExitWhenAReceiverDestroysAColliderThatWaitsItsTurn) {
     const Ref<GameObject> ann = SpawnHuman("Ann", {1, 0, 0});
     const Ref<GameObject> bob = SpawnHuman("Bob", {2, 0, 0});

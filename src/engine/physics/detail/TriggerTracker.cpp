@@ -110,8 +110,12 @@ void TriggerTracker::Update() {
 
 bool TriggerTracker::IsStill(const Collider& collider, const std::vector<Bounds>& lastBounds,
                              std::size_t index) {
-    return !collider.needsProbe && collider.sweepStep == Time::StepCount() && index < lastBounds.size() &&
-           lastBounds[index].serial == collider.serial;
+    if (collider.needsProbe || collider.sweepStep != Time::StepCount() || index >= lastBounds.size())
+        return false;
+    // A body that is gone sends no notice, not even to the colliders that it keeps outside its own branch.
+    const Bounds& last = lastBounds[index];
+    const bool hadBody = last.bodyId != collider.GetHandle().index;
+    return last.serial == collider.serial && hadBody == static_cast<bool>(collider.body);
 }
 
 const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {
