@@ -314,6 +314,17 @@ TEST_F(Triggers, FollowACrowdThatSwaysAcrossTheirEdges) {
     }
 }
 
+TEST_F(Triggers, SeeOneStepAcrossTheirEdgeWhileTheyStandStill) {
+    const Ref<GameObject> ann = SpawnHuman("Ann", {3.6f, 0, 0});
+    app.StepPhysics(3);
+    EXPECT_THAT(Heard(), IsEmpty());
+    ann->SetPosition({3.3f, 0, 0});
+    EXPECT_THAT(Heard(), ElementsAre("enter Ann"));
+    EXPECT_THAT(Heard(), IsEmpty());
+    ann->SetPosition({3.6f, 0, 0});
+    EXPECT_THAT(Heard(), ElementsAre("exit Ann"));
+}
+
 TEST_F(Triggers, KeepToTheirRulesWhileTheyTestOnlyNearTheirEdge) {
     // Nothing strays far between the changes, so each radar tests only what lies near its edge; whatever
     // else changes must still reach it.
