@@ -78,10 +78,6 @@ void Rigidbody::OnCreate() {
 void Rigidbody::OnDestroy() {
     solid.reset();
     for (const Ref<Collider>& collider : solidColliders) Physics::Get().unbuiltScenery.push_back(collider);
-    // The colliders below stand on their own now, triggers too, which the body does not list.
-    Owner().Visit(Search::All, [](GameObject& object) {
-        for (const Ref<Collider>& collider : object.GetComponents<Collider>()) collider->needsProbe = true;
-    });
 }
 
 Vec3 Rigidbody::CenterOfMass() const {

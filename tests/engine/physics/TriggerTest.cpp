@@ -118,6 +118,26 @@ TEST_F(Triggers, MeetTheirOwnObjectOnceTheBodyTheyShareIsGoneThoughNothingMoves)
     EXPECT_THAT(Notices(*radar), ElementsAre("enter Unit"));
 }
 
+TEST_F(Triggers, KeepMeetingOneWhoseFormerBodyIsGoneThoughAnotherTakesItsPlace) {
+    // Ann stands still while the body of the carrier that her branch was taken off goes, outside her branch.
+    const Ref<GameObject> carrier = app.Spawn(R"({"name": "Carrier", "layer": "Human", "position": [20, 0, 1],
+        "components": {"Rigidbody": {"isKinematic": true}},
+        "children": [{"name": "Arm", "children": [{"name": "Ann", "layer": "Human",
+                                                    "components": {"CapsuleCollider": {}}}]}]})");
+    carrier->FindDescendant("Arm")->SetParent({});
+    const Ref<GameObject> post =
+        Spawn("Post", "ZombieRadar", {20, 0, 0},
+              R"("SphereCollider": {"isTrigger": true, "radius": 2}, "NoticeRecorder": {})");
+    app.StepPhysics(3);
+    EXPECT_THAT(Notices(*post), ElementsAre("enter Ann"));
+    carrier->GetComponent<Rigidbody>()->Destroy();
+    app.Step();
+    // A new body, quite possibly in the slot that the carrier's had, is not hers.
+    post->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    app.StepPhysics(2);
+    EXPECT_THAT(Notices(*post), IsEmpty());
+}
+
 TEST_F(Triggers, LoseNoExitWhenAReceiverDestroysAColliderThatWaitsItsTurn) {
     const Ref<GameObject> ann = SpawnHuman("Ann", {1, 0, 0});
     const Ref<GameObject> bob = SpawnHuman("Bob", {2, 0, 0});
@@ -151,6 +171,22 @@ TEST_F(Triggers, CatchABodyThatCrossesBetweenTwoStepsButNotOneThatIsPutBeyond) {
     bone->SetPosition({20, 0, -5});
     app.StepPhysics();
     EXPECT_THAT(Notices(*pin), IsEmpty());
+}
+
+TEST_F(Triggers, TellOfAnExitOnceOneThatCrossedInAStepStopsBeyond) {
+    const Ref<GameObject> pin =
+        Spawn("Pin", "Pin", {20, 0, 0},
+              R"("SphereCollider": {"isTrigger": true, "radius": 0.2}, "NoticeRecorder": {})");
+    const Ref<GameObject> bone =
+        Spawn("Bone", "Bones", {20, 0, -0.5f}, R"("SphereCollider": {"radius": 0.1})");
+    app.StepPhysics(3);
+    EXPECT_THAT(Notices(*pin), IsEmpty());
+    // Swept through within one step, it comes to rest far beyond the edge.
+    bone->SetPosition({20, 0, 1.45f});
+    app.StepPhysics();
+    EXPECT_THAT(Notices(*pin), ElementsAre("enter Bone"));
+    app.StepPhysics(2);
+    EXPECT_THAT(Notices(*pin), ElementsAre("exit Bone"));
 }
 
 TEST_F(Triggers, DecideTheEdgeAlikeWhetherTheyLookAtTheirWholeLayerOrOnlyAtNearbyCells) {
@@ -276,6 +312,17 @@ TEST_F(Triggers, FollowACrowdThatSwaysAcrossTheirEdges) {
         ExpectInsideWhatTheyOverlap(radars, crowd, inside);
         if (HasFailure()) break;
     }
+}
+
+TEST_F(Triggers, SeeOneStepAcrossTheirEdgeWhileTheyStandStill) {
+    const Ref<GameObject> ann = SpawnHuman("Ann", {3.6f, 0, 0});
+    app.StepPhysics(3);
+    EXPECT_THAT(Heard(), IsEmpty());
+    ann->SetPosition({3.3f, 0, 0});
+    EXPECT_THAT(Heard(), ElementsAre("enter Ann"));
+    EXPECT_THAT(Heard(), IsEmpty());
+    ann->SetPosition({3.6f, 0, 0});
+    EXPECT_THAT(Heard(), ElementsAre("exit Ann"));
 }
 
 TEST_F(Triggers, KeepToTheirRulesWhileTheyTestOnlyNearTheirEdge) {

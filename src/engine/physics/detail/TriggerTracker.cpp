@@ -110,8 +110,12 @@ void TriggerTracker::Update() {
 
 bool TriggerTracker::IsStill(const Collider& collider, const std::vector<Bounds>& lastBounds,
                              std::size_t index) {
-    return !collider.needsProbe && collider.sweepStep == Time::StepCount() && index < lastBounds.size() &&
-           lastBounds[index].serial == collider.serial;
+    if (collider.needsProbe || collider.sweepStep != Time::StepCount() || index >= lastBounds.size())
+        return false;
+    // A body that is gone sends no notice, not even to the colliders that it keeps outside its own branch.
+    const Bounds& last = lastBounds[index];
+    const bool hadBody = last.bodyId != collider.GetHandle().index;
+    return last.serial == collider.serial && hadBody == static_cast<bool>(collider.body);
 }
 
 const TriggerTracker::LayerProbes& TriggerTracker::Probe(int layer) {
@@ -323,11 +327,15 @@ bool TriggerTracker::FindNearEdge(TriggerWatch& watch) {
     const LayerProbes& own = probes[watch.trigger->joinedLayer];
     // Between two colliders that both stood still since the step before, a test comes out as it did then: the
     // bounds are the same, and so are the ways, which went nowhere then either (one that travelled is
-    // measured anew, and a turn in place is tested where it ends).
+    // measured anew, and a turn in place is tested where it ends). That holds only if the step before tested
+    // the edge too: a sorting also keeps what a sweep caught beyond it, which must be dropped now.
     const auto isAsBefore = [&](const LayerPlace& place) {
         return probes[place.layer].asBefore[place.index];
     };
-    if (own.asBefore[watch.ownIndex] && std::ranges::all_of(watch.nearEdge, isAsBefore)) return false;
+    const bool wasEdgeTested = watch.sortedAt + 1 < updates;
+    if (wasEdgeTested && own.asBefore[watch.ownIndex] && std::ranges::all_of(watch.nearEdge, isAsBefore)) {
+        return false;
+    }
     const Bounds& self = own.bounds[watch.ownIndex];
     const Sweep& sweep = own.sweeps[watch.ownIndex];
     for (const LayerPlace& place : watch.nearEdge) {
