@@ -26,7 +26,6 @@ void Collider::SetIsTrigger(bool on) {
 }
 
 void Collider::Reshape() {
-    needsProbe = true;
     if (joined) Physics::Get().colliders->Moved(*this);
     if (!isTrigger) Rejoin();
 }
@@ -43,9 +42,8 @@ void Collider::OnEnable() {
 void Collider::OnObjectChanged(ObjectChange change) {
     if (change != ObjectChange::Pose) {
         Rejoin();
-    } else {
-        needsProbe = true;
-        if (joined) Physics::Get().colliders->Moved(*this);
+    } else if (joined) {
+        Physics::Get().colliders->Moved(*this);
     }
 }
 

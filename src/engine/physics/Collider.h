@@ -82,7 +82,7 @@ private:
     Shape lastSeen;
     std::uint64_t sweepStep = 0;
     bool wasProbed = false;
-    /// Set when its object moves or its volume changes: the triggers must measure it anew.
+    /// Set when it joins, its object moves or its volume changes: the triggers must measure it anew.
     bool needsProbe = true;
 
     /// Where the sphere queries keep it.

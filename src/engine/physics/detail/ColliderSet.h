@@ -24,8 +24,11 @@ public:
     /// In the order of their serial numbers.
     const std::vector<Ref<Collider>>& On(int layer) const { return byLayer[layer]; }
 
-    /// Its object moved, or its volume changed.
-    void Moved(Collider& collider) { cells.Moved(collider); }
+    /// Its object moved, or its volume changed: the triggers and the sphere queries place it anew.
+    void Moved(Collider& collider) {
+        collider.needsProbe = true;
+        cells.Moved(collider);
+    }
 
     /// Calls `visit(Collider&)` for every collider on `layers` whose reach may meet the sphere, and for some
     /// others, in no particular order; `visit` must not switch colliders on or off, nor move them.
