@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/assets/ValueCodec.h"
 
 namespace engine {
@@ -120,6 +122,7 @@ public:
         NameType(info, typeid(T));
         if constexpr (std::is_default_constructible_v<T>) info.create = []() -> void* { return new T(); };
         if constexpr (std::is_base_of_v<Object, T>) {
+            static_assert(alignof(T) <= alignof(std::max_align_t), "objects are kept at the usual alignment");
             info.toObject = [](void* instance) -> Object* { return static_cast<T*>(instance); };
         }
         if constexpr (DerivesFrom<Component>) {

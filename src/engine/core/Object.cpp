@@ -6,6 +6,7 @@
 
 #include <cxxabi.h>
 
+#include "engine/core/ObjectMemory.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -22,6 +23,14 @@ Object::Object() {
 
 Object::~Object() {
     Retire();
+}
+
+void* Object::operator new(std::size_t size) {
+    return ObjectMemory::Allocate(size);
+}
+
+void Object::operator delete(void* memory, std::size_t size) {
+    ObjectMemory::Free(memory, size);
 }
 
 const TypeInfo& Object::Type() const {

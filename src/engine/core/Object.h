@@ -25,6 +25,11 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    /// In `ObjectMemory`, by the size of the object's own class, which must not ask for more than the usual
+    /// alignment.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
+
     /// False once destroyed. The memory of a scene object or component lasts until the frame is over.
     bool IsAlive() const { return Resolve(handle) != nullptr; }
     Handle GetHandle() const { return handle; }
