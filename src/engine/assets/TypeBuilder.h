@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/assets/ValueCodec.h"
+#include "engine/core/ObjectMemory.h"
 
 namespace engine {
 
@@ -120,10 +121,15 @@ public:
         TypeBuilder builder;
         TypeInfo& info = builder.info;
         NameType(info, typeid(T));
-        if constexpr (std::is_default_constructible_v<T>) info.create = []() -> void* { return new T(); };
         if constexpr (std::is_base_of_v<Object, T>) {
             static_assert(alignof(T) <= alignof(std::max_align_t), "objects are kept at the usual alignment");
+            // Each described class keeps its objects together.
+            if constexpr (std::is_default_constructible_v<T>) {
+                info.create = []() -> void* { return ObjectMemory::Make<T>(&TypeOf<T>()); };
+            }
             info.toObject = [](void* instance) -> Object* { return static_cast<T*>(instance); };
+        } else if constexpr (std::is_default_constructible_v<T>) {
+            info.create = []() -> void* { return new T(); };
         }
         if constexpr (DerivesFrom<Component>) {
             builder.template Base<Component>();

@@ -1,13 +1,14 @@
 #include "engine/core/ObjectMemory.h"
 
-#include <new>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
 
 #if defined(__SANITIZE_ADDRESS__)
 
-void* ObjectMemory::Allocate(std::size_t size) {
+void* ObjectMemory::Allocate(std::size_t size, const void* /*kind*/) {
     return ::operator new(size);
 }
 
@@ -22,42 +23,50 @@ namespace {
 constexpr std::size_t Granule = 16;
 /// Larger objects are few: the heap keeps them.
 constexpr std::size_t LargestKept = 2048;
+/// A place's block is found from its address: blocks are aligned to their size.
 constexpr std::size_t BlockBytes = 64 * 1024;
+constexpr std::size_t HeaderBytes = 64;
 
 struct FreePlace {
     FreePlace* next;
 };
 
 struct Pool {
-    FreePlace* freed;
-    char* next;
-    char* end;
+    FreePlace* freed = nullptr;
+    char* next = nullptr;
+    char* end = nullptr;
 };
 
-Pool pools[LargestKept / Granule + 1];
-
-Pool& PoolOf(std::size_t placeSize) {
-    return pools[placeSize / Granule];
-}
+struct BlockHeader {
+    Pool* pool;
+};
 
 std::size_t PlaceSize(std::size_t size) {
     return (size + Granule - 1) / Granule * Granule;
 }
 
+Pool& PoolOf(const void* kind, std::size_t placeSize) {
+    // Never destroyed, as objects may still be freed while the program ends.
+    static auto& pools = *new std::unordered_map<const void*, std::unordered_map<std::size_t, Pool>>;
+    return pools[kind][placeSize];
+}
+
 }  // namespace
 
-void* ObjectMemory::Allocate(std::size_t size) {
+void* ObjectMemory::Allocate(std::size_t size, const void* kind) {
     if (size > LargestKept) return ::operator new(size);
     const std::size_t placeSize = PlaceSize(size);
-    Pool& pool = PoolOf(placeSize);
+    Pool& pool = PoolOf(kind, placeSize);
     if (FreePlace* place = pool.freed) {
         pool.freed = place->next;
         return place;
     }
-    // The rest of a full block stays unused: a block holds at least 32 places.
+    // The rest of a full block stays unused: a block holds at least 31 places.
     if (pool.next + placeSize > pool.end) {
-        pool.next = static_cast<char*>(::operator new(BlockBytes));
-        pool.end = pool.next + BlockBytes;
+        char* block = static_cast<char*>(::operator new (BlockBytes, std::align_val_t{BlockBytes}));
+        ::new (block) BlockHeader{&pool};
+        pool.next = block + HeaderBytes;
+        pool.end = block + BlockBytes;
     }
     return std::exchange(pool.next, pool.next + placeSize);
 }
@@ -65,8 +74,9 @@ void* ObjectMemory::Allocate(std::size_t size) {
 void ObjectMemory::Free(void* memory, std::size_t size) {
     if (!memory) return;
     if (size > LargestKept) return ::operator delete(memory, size);
-    Pool& pool = PoolOf(PlaceSize(size));
-    pool.freed = new (memory) FreePlace{pool.freed};
+    const std::uintptr_t block = reinterpret_cast<std::uintptr_t>(memory) & ~(BlockBytes - 1);
+    Pool& pool = *reinterpret_cast<const BlockHeader*>(block)->pool;
+    pool.freed = ::new (memory) FreePlace{pool.freed};
 }
 
 #endif

@@ -56,4 +56,28 @@ TEST(ObjectMemory, ObjectsOfOneSizeMadeOneAfterAnotherLieSideBySide) {
     for (void* place : places) ObjectMemory::Free(place, size);
 }
 
+TEST(ObjectMemory, EachKindKeepsItsObjectsToItselfAndGetsItsFreedPlacesBack) {
+    if (IsOnTheHeap) GTEST_SKIP() << "the address sanitizer's heap keeps every object";
+    constexpr std::size_t size = 1952;
+    const char kinds[2] = {};
+    std::vector<void*> places[2];
+    // Made by turns, each kind's objects still lie side by side, within one block.
+    for (int i = 0; i < 20; ++i) {
+        for (int kind = 0; kind < 2; ++kind)
+            places[kind].push_back(ObjectMemory::Allocate(size, &kinds[kind]));
+    }
+    for (int kind = 0; kind < 2; ++kind) {
+        for (std::size_t i = 1; i < places[kind].size(); ++i) {
+            EXPECT_EQ(Address(places[kind][i]) - Address(places[kind][i - 1]), size) << kind << ' ' << i;
+        }
+    }
+    ObjectMemory::Free(places[0].back(), size);
+    places[1].push_back(ObjectMemory::Allocate(size, &kinds[1]));
+    EXPECT_NE(places[1].back(), places[0].back());
+    EXPECT_EQ(ObjectMemory::Allocate(size, &kinds[0]), places[0].back());
+    for (int kind = 0; kind < 2; ++kind) {
+        for (void* place : places[kind]) ObjectMemory::Free(place, size);
+    }
+}
+
 }  // namespace
