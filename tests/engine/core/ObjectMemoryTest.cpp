@@ -20,6 +20,12 @@ std::uintptr_t Address(const void* memory) {
     return reinterpret_cast<std::uintptr_t>(memory);
 }
 
+/// Last made, first freed: the pool then gives the places out in the same order again, so that the tests
+/// still pass when run once more in the same process.
+void FreeInReverse(const std::vector<void*>& places, std::size_t size) {
+    for (auto place = places.rbegin(); place != places.rend(); ++place) ObjectMemory::Free(*place, size);
+}
+
 TEST(ObjectMemory, ManyOfOneSizeGetPlacesOfTheirOwnThatAreUsedAgainOnceFreed) {
     // More than one block's worth of each size, sizes that round to one place and to the next.
     for (const std::size_t size : {8u, 100u, 112u, 113u, 2048u, 2049u}) {
@@ -44,22 +50,23 @@ TEST(ObjectMemory, ManyOfOneSizeGetPlacesOfTheirOwnThatAreUsedAgainOnceFreed) {
 
 TEST(ObjectMemory, ObjectsOfOneSizeMadeOneAfterAnotherLieSideBySide) {
     if (IsOnTheHeap) GTEST_SKIP() << "the address sanitizer's heap keeps every object";
-    // A size of its own, that nothing else in the tests has.
+    // A kind of its own, that no other object shares.
+    static const char kind = 0;
     constexpr std::size_t size = 1968;
     std::vector<void*> places;
-    for (int i = 0; i < 64; ++i) places.push_back(ObjectMemory::Allocate(size));
+    for (int i = 0; i < 64; ++i) places.push_back(ObjectMemory::Allocate(size, &kind));
     int sideBySide = 0;
     for (std::size_t i = 1; i < places.size(); ++i)
         sideBySide += Address(places[i]) - Address(places[i - 1]) == size;
     // 33 places fill a block; only the step into a new block may jump.
     EXPECT_GE(sideBySide, 61);
-    for (void* place : places) ObjectMemory::Free(place, size);
+    FreeInReverse(places, size);
 }
 
 TEST(ObjectMemory, EachKindKeepsItsObjectsToItselfAndGetsItsFreedPlacesBack) {
     if (IsOnTheHeap) GTEST_SKIP() << "the address sanitizer's heap keeps every object";
     constexpr std::size_t size = 1952;
-    const char kinds[2] = {};
+    static const char kinds[2] = {};
     std::vector<void*> places[2];
     // Made by turns, each kind's objects still lie side by side, within one block.
     for (int i = 0; i < 20; ++i) {
@@ -75,9 +82,7 @@ TEST(ObjectMemory, EachKindKeepsItsObjectsToItselfAndGetsItsFreedPlacesBack) {
     places[1].push_back(ObjectMemory::Allocate(size, &kinds[1]));
     EXPECT_NE(places[1].back(), places[0].back());
     EXPECT_EQ(ObjectMemory::Allocate(size, &kinds[0]), places[0].back());
-    for (int kind = 0; kind < 2; ++kind) {
-        for (void* place : places[kind]) ObjectMemory::Free(place, size);
-    }
+    for (int kind = 0; kind < 2; ++kind) FreeInReverse(places[kind], size);
 }
 
 }  // namespace
