@@ -62,7 +62,7 @@ void* ObjectMemory::Allocate(std::size_t size, const void* kind) {
         return place;
     }
     // The rest of a full block stays unused: a block holds at least 31 places.
-    if (pool.next + placeSize > pool.end) {
+    if (static_cast<std::size_t>(pool.end - pool.next) < placeSize) {
         char* block = static_cast<char*>(::operator new (BlockBytes, std::align_val_t{BlockBytes}));
         ::new (block) BlockHeader{&pool};
         pool.next = block + HeaderBytes;
